@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QFont>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -13,9 +14,11 @@ namespace {
 
 struct Table {
     std::vector<curves::CIELab> rows{{95.5, 0.25, -1}, {50, 1.234, 2.5}, {5.125, -0.5, 3}};
+    std::vector<double> positions;
     std::vector<int> flagged;
     std::vector<std::tuple<int, int, double>> edits;
-    MeasurementTableModel model{&rows, &flagged, [this](int r, int c, double v) { edits.emplace_back(r, c, v); }};
+    MeasurementTableModel model{&rows, &positions, &flagged,
+                                [this](int r, int c, double v) { edits.emplace_back(r, c, v); }};
 
     QVariant at(int row, int column, int role = Qt::DisplayRole) const {
         return model.data(model.index(row, column), role);
@@ -40,6 +43,15 @@ TEST(MeasurementTable, RowsShowTheStepPercentageAndLabWithTwoDecimals) {
                   QString::fromUtf8(identifiers[c]));
 }
 
+TEST(MeasurementTable, RowsOfAnUnevenlyPrintedWedgeShowWhereTheyWerePrinted) {
+    Table table;
+    table.positions = {0, 2.5, 10};
+    table.model.reloadData();
+    EXPECT_EQ(table.at(0, 0).toString(), QStringLiteral("0.00"));
+    EXPECT_EQ(table.at(1, 0).toString(), QStringLiteral("25.00"));
+    EXPECT_EQ(table.at(2, 0).toString(), QStringLiteral("100.00"));
+}
+
 TEST(MeasurementTable, AOneRowTableShowsStepZero) {
     Table table;
     table.rows.resize(1);
@@ -55,7 +67,7 @@ TEST(MeasurementTable, FlaggedRowsHaveABoldRedFramedLightness) {
     EXPECT_EQ(table.at(1, 1, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
     const auto font = table.at(1, 1, Qt::FontRole).value<QFont>();
     EXPECT_TRUE(font.bold());
-    EXPECT_EQ(font.pointSizeF(), 13);
+    EXPECT_EQ(font.pixelSize(), 13) << "sized in pixels, as every text of the screen";
     // Only the L* cell of a flagged row.
     for (const auto& [r, c] : {std::pair{1, 0}, std::pair{1, 2}, std::pair{0, 1}, std::pair{2, 1}}) {
         EXPECT_FALSE(table.at(r, c, MeasurementTableModel::FlaggedRole).toBool()) << r << c;
@@ -72,20 +84,32 @@ TEST(MeasurementTable, EditsOfLabCellsGoToTheScreenAsNumbers) {
         bool taken;
         double value;
     };
+    // A value no loaded file could hold is refused: the cell keeps its own.
     const Case cases[] = {
-        {0, 1, "88.5", true, 88.5}, {1, 2, "-3", true, -3}, {2, 3, "50%", true, 50},
-        {1, 1, "abc", true, 0},     {1, 0, "12", false, 0}, {3, 1, "12", false, 0},
+        {0, 1, "88.5", true, 88.5}, {1, 2, "-3", true, -3},       {2, 3, "50%", true, 50},    {1, 1, "abc", true, 0},
+        {1, 0, "12", false, 0},     {3, 1, "12", false, 0},       {0, 1, "100", true, 100},   {0, 1, "0", true, 0},
+        {0, 1, "150", false, 0},    {0, 1, "-0.5", false, 0},     {0, 1, "100.01", false, 0}, {0, 1, "1e999", false, 0},
+        {0, 1, "inf", false, 0},    {0, 1, "nan", false, 0},      {1, 2, "-150", true, -150}, {1, 2, "1e999", false, 0},
+        {2, 3, "-inf", false, 0},   {2, 3, " +2.5e1x", true, 25},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
         table.edits.clear();
+        const auto shown = table.at(c.row, c.column);
         const bool taken = table.model.setData(table.model.index(c.row, c.column), QString::fromUtf8(c.typed));
-        EXPECT_EQ(taken, c.taken) << c.typed;
-        if (c.taken)
+        EXPECT_EQ(taken, c.taken);
+        if (c.taken) {
             EXPECT_EQ(table.edits, (std::vector<std::tuple<int, int, double>>{{c.row, c.column, c.value}}));
-        else
+        } else {
             EXPECT_TRUE(table.edits.empty());
+            EXPECT_EQ(table.at(c.row, c.column), shown);
+        }
     }
     EXPECT_FALSE(table.model.flags(table.model.index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(MeasurementTableModel::editedRow({50, 0, 0}, MeasurementTableModel::labBColumn,
+                                                  std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_EQ(MeasurementTableModel::editedRow({50, 0, 0}, MeasurementTableModel::labAColumn, 2),
+              (curves::CIELab{50, 2, 0}));
     EXPECT_TRUE(table.model.flags(table.model.index(0, 1)) & Qt::ItemIsEditable);
 }
 
