@@ -22,6 +22,7 @@
 #include "app/ui/shell/AppDelegate.h"
 #include "app/ui/widgets/BringToFront.h"
 #include "app/ui/widgets/NotificationPayloads.h"
+#include "app/ui/widgets/WheelScrollsPage.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 
@@ -37,7 +38,8 @@ constexpr QSize frameAllowance(16, 40);
 // A tab's page: the screen in a scroll area. Where the window is smaller
 // than the screen's controls need (a laptop's screen), the screen keeps the
 // size it needs and scrolls, so that every control stays reachable; where
-// there is room it fills the page and no scroll bar shows.
+// there is room it fills the page and no scroll bar shows. The wheel over a
+// control there scrolls the page unless the control has the focus.
 QWidget* makeScreenPlace(const QString& objectName, QWidget* screen) {
     auto* place = new QWidget;
     place->setObjectName(objectName);
@@ -48,6 +50,7 @@ QWidget* makeScreenPlace(const QString& objectName, QWidget* screen) {
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
     scroller->setWidget(screen);
+    letWheelScrollPage(*scroller);
     layout->addWidget(scroller);
     return place;
 }
