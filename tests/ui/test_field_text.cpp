@@ -1,21 +1,34 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/ui/widgets/FieldText.h"
+#include "tests/ui/comma_locale_everywhere.h"
 
 namespace appui {
 namespace {
 
-TEST(FieldText, AFieldsDoubleValueIsTheNumberItsTextStartsWith) {
+TEST(FieldText, ATypedNumberIsTakenOnlyWhenTheWholeTextIsOne) {
+    uitest::CommaLocaleEverywhere comma;
     struct Case {
         const char* text;
-        double value;
+        std::optional<double> value;
     };
     const Case cases[] = {
-        {"50", 50}, {"50%", 50}, {"  12.25 ", 12.25}, {"-2.5e1x", -25}, {"+3", 3},    {".5", 0.5},
-        {"7.", 7},  {"1e", 1},   {"1e+", 1},          {"12,5", 12},     {"abc", 0},   {"", 0},
-        {"-", 0},   {".", 0},    {"inf", 0},          {"nan", 0},       {"1e999", 0}, {"0x10", 0},
+        {"50", 50},         {"  12.25 ", 12.25},   {"+3", 3},
+        {".5", 0.5},        {"-5", -5},            {"1e2", 100},
+        {"50%", {}},        {"-2.5e1x", {}},       {"12abc", {}},
+        {"12,5", {}},       {"abc", {}},           {"", {}},
+        {"  ", {}},         {"-", {}},             {"1e", {}},
+        {"inf", {}},        {"nan", {}},           {"1e999", {}},
+        {"0x10", {}},       {"1 2", {}},           {"+-1", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(fieldDoubleValue(QString::fromUtf8(c.text)), c.value) << '"' << c.text << '"';
+    for (const auto& c : cases) EXPECT_EQ(typedNumber(QString::fromUtf8(c.text)), c.value) << '"' << c.text << '"';
+}
+
+TEST(FieldText, ARefusalSaysWhyAndWhatStays) {
+    EXPECT_EQ(refusal(notANumber(QStringLiteral(" abc ")), QStringLiteral("L*"), twoDecimals(73.25)),
+              QStringLiteral("\u201C" "abc" "\u201D is not a number; L* stays 73.25."));
 }
 
 TEST(FieldText, NumbersOnScreenHaveTwoDecimals) {

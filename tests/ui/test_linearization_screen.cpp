@@ -224,23 +224,48 @@ TEST_F(LinearizationScreen, SmoothingControlsSetTheWindowAndTheSplineWeight) {
 
 TEST_F(LinearizationScreen, TypedSmoothingValuesMoveTheSlidersAndAreKeptInRange) {
     loadMeasurements(labListFile(dir, "wedge.txt", darkMidtones()));
-    type("movingAverageSmoothingWindowSizeLabel", QStringLiteral("40"));
-    EXPECT_EQ(model().avgWindowSize, 25);
-    EXPECT_EQ(find<QSlider>("movingAverageSmoothingSlider")->value(), 40);
-
     struct Typed {
+        const char* field;
         const char* typed;
         const char* shown;
         int slider;
+        int window;
         double percent;
+        const char* refused; // the alert's words, when the text is refused
     };
-    for (const auto& t : {Typed{"150", "100", 100, 0.0}, Typed{"-5", "0", 0, 1.0}, Typed{"25%", "25%", 25, 0.75},
-                          Typed{"abc", "abc", 0, 1.0}}) {
+    const Typed rows[] = {
+        {"movingAverageSmoothingWindowSizeLabel", "40", "40", 40, 25, 0.67, nullptr},
+        {"movingAverageSmoothingWindowSizeLabel", "1000", "100", 100, 64, 0.67, nullptr},
+        {"movingAverageSmoothingWindowSizeLabel", "-5", "0", 0, 0, 0.67, nullptr},
+        {"movingAverageSmoothingWindowSizeLabel", "abc", "0", 0, 0, 0.67,
+         "\u201C" "abc" "\u201D is not a number; Moving Average stays 0."},
+        {"splineSmoothingSliderLabel", "150", "100", 100, 0, 0.0, nullptr},
+        {"splineSmoothingSliderLabel", "-5", "0", 0, 0, 1.0, nullptr},
+        {"splineSmoothingSliderLabel", " 25 ", "25", 25, 0, 0.75, nullptr},
+        {"splineSmoothingSliderLabel", "25%", "25", 25, 0, 0.75,
+         "\u201C" "25%" "\u201D is not a number; Spline Smoothing stays 25."},
+        {"splineSmoothingSliderLabel", "12,5", "25", 25, 0, 0.75,
+         "\u201C" "12,5" "\u201D is not a number; Spline Smoothing stays 25."},
+    };
+    for (const auto& t : rows) {
         SCOPED_TRACE(t.typed);
-        type("splineSmoothingSliderLabel", QString::fromUtf8(t.typed));
-        EXPECT_EQ(text("splineSmoothingSliderLabel"), QString::fromUtf8(t.shown));
-        EXPECT_EQ(find<QSlider>("splineSmoothingSlider")->value(), t.slider);
+        const auto alerts = services.alerts->shown.size();
+        const auto posts = ramps.objects().size();
+        type(t.field, QString::fromUtf8(t.typed));
+        EXPECT_EQ(text(t.field), QString::fromUtf8(t.shown));
+        const char* slider =
+            QByteArray(t.field).startsWith("moving") ? "movingAverageSmoothingSlider" : "splineSmoothingSlider";
+        EXPECT_EQ(find<QSlider>(slider)->value(), t.slider);
+        EXPECT_EQ(model().avgWindowSize, t.window);
         EXPECT_DOUBLE_EQ(model().splinePercent, t.percent);
+        if (t.refused) {
+            ASSERT_EQ(services.alerts->shown.size(), alerts + 1);
+            EXPECT_EQ(services.alerts->shown.back().messageText, "Smoothing Not Changed");
+            EXPECT_EQ(services.alerts->shown.back().informativeText, t.refused);
+            EXPECT_EQ(ramps.objects().size(), posts) << "nothing recomputed";
+        } else {
+            EXPECT_EQ(services.alerts->shown.size(), alerts);
+        }
     }
 }
 
@@ -411,7 +436,7 @@ TEST_F(LinearizationScreen, TheManualCurveDialogSetsTheTarget) {
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("useStandardCompressionButton")), Qt::LeftButton);
     editor->repaint();
     ASSERT_FALSE(drawn.objects().empty());
-    const auto compression = drawn.last<ManualCurvePayload>();
+    const auto compression = drawn.last<ManualCurvePayload>().curve;
     EXPECT_EQ(model().manualCurve, linearization::manualTargetOfCurve(compression).value());
     EXPECT_LT(model().manualCurve[128], 50) << "the middle is pulled down";
     EXPECT_NE(model().correctionCurve->finalTargetArray, targetBefore);
@@ -427,16 +452,87 @@ TEST_F(LinearizationScreen, TheManualCurveDialogSetsTheTarget) {
     drag(editor, fromYUp(editor, {0.5 * w, 0.3 * h}));
     release(editor, fromYUp(editor, {0.5 * w, 0.3 * h}));
     editor->repaint();
-    EXPECT_NE(drawn.last<ManualCurvePayload>(), compression);
-    EXPECT_EQ(model().manualCurve, linearization::manualTargetOfCurve(drawn.last<ManualCurvePayload>()).value());
+    EXPECT_NE(drawn.last<ManualCurvePayload>().curve, compression);
+    EXPECT_EQ(model().manualCurve, linearization::manualTargetOfCurve(drawn.last<ManualCurvePayload>().curve).value());
     EXPECT_EQ(*model().quadData->outputQuadCurveArray, *model().linearizedQuadCurves());
     EXPECT_EQ(screen->quadCurveGraph->quadCurve, *model().quadData->outputQuadCurveArray);
 
     // A curve of one value has no shape to sample and is ignored.
     const auto manual = model().manualCurve;
     platform::NotificationCenter::defaultCenter().post(curves::NotificationName::updatedManualCurveControl(),
-                                                       ManualCurvePayload{42});
+                                                       ManualCurvePayload{{42}, {}});
     EXPECT_EQ(model().manualCurve, manual);
+    dialog->close();
+}
+
+// The dialog opens on the target in force and changes it only when the
+// user edits: opened and closed again, the target and the corrected curves
+// stay as they were; a press that hits no point moves none, least of all
+// the white end.
+TEST_F(LinearizationScreen, TheManualCurveDialogOpensOnTheTargetInForce) {
+    loadMeasurements(labListFile(dir, "wedge.txt", darkMidtones()));
+    loadQuad(quadFile(dir, "ramp.quad", eightInks));
+    const auto open = [&] {
+        auto* dialog = qobject_cast<v2LinearizationManualCurveViewController*>(
+            screen->performSegue(QStringLiteral("ShowManualCurve")));
+        EXPECT_TRUE(dialog && QTest::qWaitForWindowExposed(dialog));
+        return dialog;
+    };
+    auto* dialog = open();
+    auto* editor = dialog->findChild<v2CurveEditorView*>(QStringLiteral("curveEditor"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("useStandardCompressionButton")), Qt::LeftButton);
+    editor->repaint();
+    const auto compressed = model().manualCurve;
+    const auto quad = *model().quadData->outputQuadCurveArray;
+    ASSERT_LT(compressed[128], 50);
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Opened again, drawn, closed with OK: nothing changes.
+    dialog = open();
+    editor = dialog->findChild<v2CurveEditorView*>(QStringLiteral("curveEditor"));
+    editor->repaint();
+    const QVector<QPointF> compression{{0, 0}, {12, 10}, {50, 48}, {80, 80}, {100, 100}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(editor->percentPoints()[i].x(), compression[i].x(), 1e-9) << i;
+        EXPECT_NEAR(editor->percentPoints()[i].y(), compression[i].y(), 1e-9) << i;
+    }
+    uitest::key(editor, Qt::Key_Right);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(model().manualCurve, compressed);
+    EXPECT_EQ(*model().quadData->outputQuadCurveArray, quad);
+
+    // A press on the curve near its middle takes the middle point; 30 typed
+    // as its output moves it alone, the white end staying at (0, 0).
+    dialog = open();
+    editor = dialog->findChild<v2CurveEditorView*>(QStringLiteral("curveEditor"));
+    editor->repaint();
+    const double w = editor->width();
+    const double h = editor->height();
+    press(editor, fromYUp(editor, {0.45 * w, 0.44 * h}));
+    release(editor, fromYUp(editor, {0.45 * w, 0.44 * h}));
+    auto* output = dialog->findChild<QLineEdit*>(QStringLiteral("outputValueLabel"));
+    output->setFocus();
+    output->selectAll();
+    QTest::keyClicks(output, QStringLiteral("30"));
+    QTest::keyClick(output, Qt::Key_Return);
+    editor->repaint();
+    EXPECT_EQ(editor->percentPoints()[0], QPointF(0, 0));
+    EXPECT_NEAR(editor->percentPoints()[2].y(), 30, 1e-9);
+    EXPECT_EQ(model().manualCurve.front(), 0);
+    EXPECT_LT(model().manualCurve[10], 5) << "the highlights keep near the compression's 3.2, not lifted to a third";
+    EXPECT_EQ(model().quadData->outputQuadCurveArray->front().front(), 0);
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A load puts the straight target back: the dialog shows it.
+    loadMeasurements(labListFile(dir, "again.txt", darkMidtones()));
+    dialog = open();
+    editor = dialog->findChild<v2CurveEditorView*>(QStringLiteral("curveEditor"));
+    editor->repaint();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NEAR(editor->percentPoints()[i].y(), v2CurveEditorView::straightPercentPoints()[i].y(), 1e-9) << i;
     dialog->close();
 }
 

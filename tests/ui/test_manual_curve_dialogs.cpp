@@ -11,7 +11,9 @@
 #include "app/ui/editors/v2CurveEditorView.h"
 #include "app/ui/editors/v2LinearizationManualCurveViewController.h"
 #include "app/ui/editors/v2ManualCurveViewController.h"
+#include "app/ui/widgets/FieldText.h"
 #include "app/ui/widgets/NotificationPayloads.h"
+#include "platform/testing/ScriptedServices.h"
 #include "tests/ui/comma_locale_everywhere.h"
 #include "tests/ui/ui_test_support.h"
 
@@ -87,15 +89,39 @@ protected:
     QPushButton* ok = nullptr;
 };
 
-TEST_P(ManualCurveDialogTest, EveryDrawingPostsTheEditorsCurveUnderTheDialogsOwnName) {
-    ASSERT_FALSE(posted->objects().empty());
-    const auto curve = lastCurve();
-    ASSERT_EQ(curve.size(), 256u);
-    for (std::size_t i = 0; i < 256; ++i) EXPECT_NEAR(curve[i], editor->scale[i], 1e-9);
-    const auto count = posted->objects().size();
+TEST_P(ManualCurveDialogTest, NothingIsPostedUntilTheUserChangesTheCurve) {
     editor->repaint();
-    EXPECT_EQ(posted->objects().size(), count + 1);
+    EXPECT_TRUE(posted->objects().empty()) << "drawing the target in force leaves it in force";
+    press({0.25 * editor->width(), 0.25 * editor->height()});
+    release({0.25 * editor->width(), 0.25 * editor->height()});
+    editor->repaint();
+    EXPECT_TRUE(posted->objects().empty()) << "a click that moves nothing changes nothing";
+
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("useStandardCompressionButton")), Qt::LeftButton);
+    editor->repaint();
+    ASSERT_EQ(posted->objects().size(), 1u);
+    EXPECT_EQ(lastCurve().points, editor->percentPoints()) << "the points go with the curve";
+    editor->repaint();
+    EXPECT_EQ(posted->objects().size(), 1u) << "a drawing of the same points posts nothing more";
     EXPECT_TRUE(other->objects().empty()) << "the other dialog's name is never posted";
+}
+
+TEST_P(ManualCurveDialogTest, OpensOnTheTargetInForceAndOkWithoutAnEditPostsNothing) {
+    const QVector<QPointF> sShape{{0, 0}, {20, 10}, {50, 50}, {80, 90}, {100, 100}};
+    dialog->showTarget(sShape);
+    editor->repaint();
+    ASSERT_EQ(editor->inputCurveValues.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(editor->percentPoints()[i].x(), sShape[i].x(), 1e-9);
+        EXPECT_NEAR(editor->percentPoints()[i].y(), sShape[i].y(), 1e-9);
+    }
+    EXPECT_LT(editor->outputCurveValues[51], 15) << "the S target is drawn, not a straight line";
+    EXPECT_EQ(editor->currentIndex, v2CurveEditorView::noPoint);
+    EXPECT_EQ(input->text(), QString());
+    enterOk(false);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(posted->objects().empty());
 }
 
 TEST_P(ManualCurveDialogTest, DraggingAPointShowsItsPercentagesAndPostsTheBentCurve) {
@@ -108,48 +134,73 @@ TEST_P(ManualCurveDialogTest, DraggingAPointShowsItsPercentagesAndPostsTheBentCu
     release({0.5 * w, 0.75 * h});
     EXPECT_EQ(output->text(), QStringLiteral("75.00"));
     editor->repaint();
-    const auto curve = lastCurve();
+    const auto curve = lastCurve().curve;
     EXPECT_GT(curve[128], 70);
     EXPECT_NEAR(curve[0], 0, 1e-9);
     EXPECT_NEAR(curve[255], 100, 1e-9);
 }
 
-TEST_P(ManualCurveDialogTest, TypingAPercentageMovesTheCurrentPointUsingTheOtherField) {
-    const double w = editor->width();
-    const double h = editor->height();
-    press({0.25 * w, 0.25 * h});
-    release({0.25 * w, 0.25 * h});
-    ASSERT_EQ(editor->currentIndex, 1);
-    type(output, QStringLiteral("40%"));
-    EXPECT_EQ(editor->inputCurveValues[1], QPointF(0.25 * w, 0.4 * h));
-    EXPECT_EQ(editor->activePoint, QPointF(0.25 * w, 0.4 * h));
-    type(input, QStringLiteral("30"));
-    EXPECT_EQ(editor->inputCurveValues[1], QPointF(0.3 * w, 0.4 * h));
-    type(input, QStringLiteral("abc"));
-    EXPECT_EQ(editor->inputCurveValues[1], QPointF(0, 0.4 * h)) << "text without a number reads as 0";
-    EXPECT_TRUE(dialog->isVisible()) << "Return in a field does not press OK";
-}
-
-TEST_P(ManualCurveDialogTest, TheFieldsShowAndReadAPointWhateverTheLocale) {
+// Typed text moves the chosen point only when it is wholly a number; a
+// number beyond its range is brought to its limit and shown as used.
+TEST_P(ManualCurveDialogTest, TypedValuesAreTakenWholeAndKeptInRange) {
+    platform::ScriptedServices services;
     uitest::CommaLocaleEverywhere comma;
     ASSERT_TRUE(comma.inEffect());
     const double w = editor->width();
     const double h = editor->height();
-    press({0.5 * w, 0.5 * h});
-    release({0.5 * w, 0.5 * h});
-    EXPECT_EQ(input->text(), QStringLiteral("50.00"));
-    EXPECT_EQ(output->text(), QStringLiteral("50.00"));
-    const int index = editor->currentIndex;
+
+    type(output, QStringLiteral("30"));
+    ASSERT_EQ(services.alerts->shown.size(), 1u);
+    EXPECT_EQ(services.alerts->shown.back().messageText, "Point Not Moved");
+    EXPECT_EQ(services.alerts->shown.back().informativeText,
+              "No point is chosen: click a point of the curve, or press Tab in it, then type its input or output.");
+    EXPECT_EQ(output->text(), QString());
+    EXPECT_EQ(editor->percentPoints(), v2CurveEditorView::straightPercentPoints()) << "no point moved";
+
+    press({0.25 * w, 0.25 * h});
+    release({0.25 * w, 0.25 * h});
+    ASSERT_EQ(editor->currentIndex, 1);
     struct Case {
+        QLineEdit* field;
         const char* typed;
-        double percent;
+        QPointF point; // percent, afterwards
+        const char* alert;
     };
-    const Case cases[] = {{"40.5", 40.5}, {"40,5", 40}, {"1e1", 10}};
+    const Case cases[] = {
+        {output, "40", {25, 40}, nullptr},
+        {input, "30.5", {30.5, 40}, nullptr},
+        {input, "abc", {30.5, 40}, "\u201C" "abc" "\u201D is not a number; Input stays 30.50."},
+        {output, "12abc", {30.5, 40}, "\u201C" "12abc" "\u201D is not a number; Output stays 40.00."},
+        {output, "12,5", {30.5, 40}, "\u201C" "12,5" "\u201D is not a number; Output stays 40.00."},
+        {output, "150", {30.5, 100}, nullptr},
+        {output, "-5", {30.5, 0}, nullptr},
+        {input, "150", {50 - 0.01 / w * 100, 0}, nullptr}, // held below the next point
+        {input, "-20", {0.01 / w * 100, 0}, nullptr},      // held above the first
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        type(output, QString::fromLatin1(c.typed));
-        EXPECT_DOUBLE_EQ(editor->inputCurveValues[index].y(), c.percent / 100 * h);
+        const auto alerts = services.alerts->shown.size();
+        type(c.field, QString::fromUtf8(c.typed));
+        EXPECT_NEAR(editor->percentPoints()[1].x(), c.point.x(), 1e-9);
+        EXPECT_NEAR(editor->percentPoints()[1].y(), c.point.y(), 1e-9);
+        EXPECT_EQ(input->text(), twoDecimals(editor->percentPoints()[1].x())) << "the field shows what is used";
+        EXPECT_EQ(output->text(), twoDecimals(editor->percentPoints()[1].y()));
+        if (c.alert) {
+            ASSERT_EQ(services.alerts->shown.size(), alerts + 1);
+            EXPECT_EQ(services.alerts->shown.back().informativeText, c.alert);
+        } else {
+            EXPECT_EQ(services.alerts->shown.size(), alerts);
+        }
     }
+
+    // The end points keep their inputs whatever is typed.
+    press({w, h});
+    release({w, h});
+    ASSERT_EQ(editor->currentIndex, 4);
+    type(input, QStringLiteral("60"));
+    EXPECT_EQ(editor->percentPoints()[4], QPointF(100, 100));
+    EXPECT_EQ(input->text(), QStringLiteral("100.00"));
+    EXPECT_TRUE(dialog->isVisible()) << "Return in a field does not press OK";
 }
 
 TEST_P(ManualCurveDialogTest, StandardCompressionPostsItsCurveOnTheNextDrawing) {
@@ -161,7 +212,7 @@ TEST_P(ManualCurveDialogTest, StandardCompressionPostsItsCurveOnTheNextDrawing) 
     EXPECT_EQ(editor->inputCurveValues,
               (QVector<QPointF>{{0, 0}, {0.12 * w, 0.1 * h}, {0.5 * w, 0.48 * h}, {0.8 * w, 0.8 * h}, {w, h}}));
     editor->repaint();
-    const auto curve = lastCurve();
+    const auto curve = lastCurve().curve;
     ASSERT_EQ(curve.size(), 256u);
     EXPECT_LT(curve[128], editor->scale[128]) << "the middle is pulled down";
     EXPECT_NEAR(curve[255], 100, 1e-9);
@@ -193,13 +244,10 @@ TEST_P(ManualCurveDialogTest, ResetPostsTheOldCurveClearsTheFieldsAndTheNextDraw
     EXPECT_EQ(output->text(), QString());
     EXPECT_EQ(dialog->currentInputValue, 0);
 
-    // Typing before the editor draws again finds no point: ignored.
-    type(output, QStringLiteral("70"));
-    EXPECT_TRUE(editor->inputCurveValues.isEmpty());
-
     editor->repaint();
     const auto identity = lastCurve();
-    for (std::size_t i = 0; i < 256; ++i) EXPECT_NEAR(identity[i], editor->scale[i], 1e-9);
+    for (std::size_t i = 0; i < 256; ++i) EXPECT_NEAR(identity.curve[i], editor->scale[i], 1e-9);
+    EXPECT_EQ(identity.points, v2CurveEditorView::straightPercentPoints());
 }
 
 TEST_P(ManualCurveDialogTest, OkClosesTheDialog) {

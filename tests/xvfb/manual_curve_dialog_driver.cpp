@@ -12,8 +12,8 @@
 //
 // Lines: "ready <name> <x> <y> <w> <h>" per part (screen pixels, y down);
 // "curve <count> <value at 0, 1/4, 1/2, 3/4 and the end>" per posted curve,
-// followed by "fields <input> <output>" for the dialog and
-// "points <count>" for the editor; "title <text>" when the OK button's
+// followed by "points <count>" for the editor; "fields <input> <output>"
+// whenever the dialog's fields change; "title <text>" when the OK button's
 // title changes; "ready panels <blend curves>" once the panels are drawn.
 // The program ends when the window closes (the panels: when killed).
 #include <QApplication>
@@ -85,9 +85,17 @@ int runDialog(bool linearization) {
                                      : curves::NotificationName::updatedV2ManualCurveControl();
     auto& center = platform::NotificationCenter::defaultCenter();
     const platform::ObserverRegistration posted(center, center.addObserver(name, [&](const platform::Notification& n) {
-        printCurve(std::any_cast<appui::ManualCurvePayload>(n.object));
-        printLine(("fields " + dialog->inputValueLabel->text() + " " + dialog->outputValueLabel->text()).toStdString());
+        printCurve(std::any_cast<appui::ManualCurvePayload>(n.object).curve);
     }));
+    QString fields;
+    QTimer fieldsWatch;
+    QObject::connect(&fieldsWatch, &QTimer::timeout, [&] {
+        const QString now = dialog->inputValueLabel->text() + " " + dialog->outputValueLabel->text();
+        if (now == fields) return;
+        fields = now;
+        printLine(("fields " + fields).toStdString());
+    });
+    fieldsWatch.start(20);
     QString title = dialog->okButton->text();
     QTimer titleWatch;
     QObject::connect(&titleWatch, &QTimer::timeout, [&] {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Drives the manual-curve dialog and the point editor with real X input on a
 # private Xvfb display and checks the curves they post:
-#   - in the dialog, a click on a point shows its percentages, dragging it up
-#     raises the posted curve, Option held over OK turns it into Reset, which
+#   - in the dialog, a click on a point shows its percentages and posts
+#     nothing, dragging it up raises the posted curve, Option held over OK turns it into Reset, which
 #     posts the diagonal again, and OK closes the dialog;
 #   - in the point editor, a right-click adds a point and dragging it bends
 #     the output curve.
@@ -73,15 +73,16 @@ await_curve() { # description, field, awk condition over v
 start linearization
 sleep 0.3
 shot linearization-dialog
-await '^curve 256' >/dev/null
-await_curve "the first drawing posts the diagonal" 5 'v > 49 && v < 51'
 
-# A click on the middle point shows its place in the fields.
+# A click on the middle point shows its place in the fields and posts
+# nothing: the dialog changes the target only once the user edits it.
 xdotool mousemove $(at 50 50) click 1
 line=$(await '^fields [0-9]')
 read -r _ input output <<<"$line"
 check "input field shows about 50 %" "$input" 'v > 48 && v < 52'
 check "output field shows about 50 %" "$output" 'v > 48 && v < 52'
+check "drawing and a click post no curve" "$(curveCount)" 'v == 0'
+echo "ok: the dialog posts nothing until the curve is edited"
 
 # Dragging the middle point up raises the middle of the posted curve.
 press_drag_release 50 50 50 80
@@ -118,7 +119,6 @@ wait "$app" || fail "the dialog program failed"
 start v2
 sleep 0.3
 shot v2-dialog
-await '^curve 256' >/dev/null
 press_drag_release 25 25 25 5
 await_curve "dragging the first-quarter point down lowers the curve" 4 'v < 20'
 kill "$app"

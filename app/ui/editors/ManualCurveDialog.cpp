@@ -9,6 +9,7 @@
 #include "app/ui/widgets/NotificationPayloads.h"
 #include "platform/FatalError.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Services.h"
 
 namespace appui {
 
@@ -51,36 +52,65 @@ void ManualCurveDialog::didPressOKButton() {
         closeDialog();
         return;
     }
-    curveEditor->inputCurveValues.clear();
+    // The curve held before the reset goes out first, then the straight one
+    // at the next drawing.
+    postCurve();
+    curveEditor->resetToStraight();
     curveEditor->activePoint = {0, 0};
-    curveEditor->update();
     currentInputValue = 0;
     currentOutputValue = 0;
     inputValueLabel->setText(QString());
     outputValueLabel->setText(QString());
-    postCurve();
+}
+
+void ManualCurveDialog::showTarget(const QVector<QPointF>& percentPoints) {
+    const QVector<QPointF> target =
+        percentPoints.isEmpty() ? v2CurveEditorView::straightPercentPoints() : percentPoints;
+    if (target == shownTarget_) return;
+    shownTarget_ = target;
+    curveEditor->startFrom(target);
+    currentInputValue = 0;
+    currentOutputValue = 0;
+    inputValueLabel->setText(QString());
+    outputValueLabel->setText(QString());
 }
 
 void ManualCurveDialog::useStandardCompression() {
     const double w = curveEditor->maxX();
     const double h = curveEditor->maxY();
-    curveEditor->inputCurveValues = {{0, 0}, {0.12 * w, 0.1 * h}, {0.5 * w, 0.48 * h}, {0.8 * w, 0.8 * h}, {w, h}};
-    curveEditor->update();
+    curveEditor->setControlPoints({{0, 0}, {0.12 * w, 0.1 * h}, {0.5 * w, 0.48 * h}, {0.8 * w, 0.8 * h}, {w, h}});
 }
 
-void ManualCurveDialog::inputLabelDidChange() { moveCurrentPointToFields(); }
-void ManualCurveDialog::outputLabelDidChange() { moveCurrentPointToFields(); }
+void ManualCurveDialog::inputLabelDidChange() { takeTypedValue(inputValueLabel, true); }
+void ManualCurveDialog::outputLabelDidChange() { takeTypedValue(outputValueLabel, false); }
 
-void ManualCurveDialog::moveCurrentPointToFields() {
-    const double input = fieldDoubleValue(inputValueLabel->text());
-    const double output = fieldDoubleValue(outputValueLabel->text());
-    const int index = curveEditor->currentIndex;
-    // After Reset the editor has no points until it draws again.
-    if (index < 0 || index >= curveEditor->inputCurveValues.size()) return;
-    const QPointF point(curveEditor->maxX() * (input / 100), curveEditor->maxY() * (output / 100));
-    curveEditor->inputCurveValues[index] = point;
-    curveEditor->activePoint = point;
-    curveEditor->update();
+void ManualCurveDialog::takeTypedValue(QLineEdit* field, bool input) {
+    const QString name = input ? QStringLiteral("Input") : QStringLiteral("Output");
+    const double inForce = input ? currentInputValue : currentOutputValue;
+    if (curveEditor->currentIndex < 0 || curveEditor->currentIndex >= curveEditor->inputCurveValues.size()) {
+        field->setText(QString());
+        refuseTypedValue(QStringLiteral("No point is chosen: click a point of the curve, or press Tab in it, then "
+                                        "type its input or output."));
+        return;
+    }
+    // A typo read as the number it starts with, or as 0, would move the
+    // point somewhere the user never asked for.
+    const auto number = typedNumber(field->text());
+    if (!number) {
+        const QString why = refusal(notANumber(field->text()), name, twoDecimals(inForce));
+        field->setText(twoDecimals(inForce));
+        refuseTypedValue(why);
+        return;
+    }
+    const double percentX = input ? *number : currentInputValue;
+    const double percentY = input ? currentOutputValue : *number;
+    // The editor holds the input between the neighbours and the output in
+    // the box, and reports where the point went: the fields show it.
+    curveEditor->moveCurrentPoint({curveEditor->maxX() * (percentX / 100), curveEditor->maxY() * (percentY / 100)});
+}
+
+void ManualCurveDialog::refuseTypedValue(const QString& why) {
+    platform::showAlert({platform::AlertStyle::warning, "Point Not Moved", why.toStdString()});
 }
 
 void ManualCurveDialog::pointDidChange(double x, double y) {
@@ -93,8 +123,9 @@ void ManualCurveDialog::pointDidChange(double x, double y) {
 void ManualCurveDialog::curveDidChange() { postCurve(); }
 
 void ManualCurveDialog::postCurve() {
-    platform::NotificationCenter::defaultCenter().post(notificationName(),
-                                                       ManualCurvePayload(curveEditor->outputCurveValues));
+    ManualCurvePayload payload{curveEditor->outputCurveValues, curveEditor->percentPoints()};
+    shownTarget_ = payload.points;
+    platform::NotificationCenter::defaultCenter().post(notificationName(), std::move(payload));
 }
 
 } // namespace appui

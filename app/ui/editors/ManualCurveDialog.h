@@ -1,5 +1,7 @@
 #pragma once
 #include <QDialog>
+#include <QPointF>
+#include <QVector>
 #include <string>
 
 #include "app/ui/editors/ManualCurveEditorDelegate.h"
@@ -15,7 +17,14 @@ class v2CurveEditorView;
 // point shows as input and output percentages in two fields that can be
 // typed into, a button applying a standard compression curve, and an OK
 // button that turns into Reset while Option is held over it. Every curve the
-// editor reports is posted under the dialog's notification name.
+// editor reports (only once the user has changed it) is posted under the
+// dialog's notification name, with the points it was drawn through.
+//
+// A typed value is taken only when the text is wholly a number and a point
+// is chosen; otherwise an alert says why and the point and the field keep
+// what was in force. A value beyond its range is brought to its limit (an
+// input held between the point's neighbours, an output kept to 0 ... 100) and
+// the field shows it as used.
 class ManualCurveDialog : public QDialog, public ManualCurveEditorDelegate {
     Q_OBJECT
 public:
@@ -29,6 +38,12 @@ public:
 
     void curveDidChange() override;
     void pointDidChange(double x, double y) override;
+
+    // Shows the target in force: its points, in percent of the box (the
+    // straight target's when empty). Nothing is posted until the user edits;
+    // points the dialog itself last posted are left as they are, with the
+    // point chosen.
+    void showTarget(const QVector<QPointF>& percentPoints);
 
 public slots:
     void didPressOKButton();
@@ -52,7 +67,13 @@ protected:
 
 private:
     void postCurve();
-    void moveCurrentPointToFields();
+    // Moves the chosen point to the value typed into one field, the other
+    // coordinate kept as it is in force.
+    void takeTypedValue(QLineEdit* field, bool input);
+    void refuseTypedValue(const QString& why);
+
+    // The points of the last curve posted or target shown, in percent.
+    QVector<QPointF> shownTarget_;
 };
 
 } // namespace appui

@@ -106,16 +106,14 @@ bool MeasurementTableModel::setData(const QModelIndex& index, const QVariant& va
     auto& row = rows_[static_cast<std::size_t>(index.row())];
     // Why an edit is refused, and that the cell keeps its value.
     const auto refuse = [&](const QString& why) {
-        const QString stays = QStringLiteral("%1 stays %2.")
-                                  .arg(headerData(index.column(), Qt::Horizontal).toString(),
-                                       twoDecimals(valueAt(index.row(), index.column())));
-        emit editRefused(index, why + QStringLiteral("; ") + stays);
+        emit editRefused(index, refusal(why, headerData(index.column(), Qt::Horizontal).toString(),
+                                        twoDecimals(valueAt(index.row(), index.column()))));
         return false;
     };
     // A typo read as the number it starts with, or as 0, would recompute
     // every curve from a step that was never measured.
-    const auto number = wholeNumber(value.toString());
-    if (!number) return refuse(QStringLiteral("\u201C%1\u201D is not a number").arg(value.toString().trimmed()));
+    const auto number = typedNumber(value.toString());
+    if (!number) return refuse(notANumber(value.toString()));
     const auto edited = editedRow(row.lab, index.column(), *number);
     if (!edited) return refuse(QStringLiteral("L* is a number from 0 to 100"));
     if (!onEdit_ || !onEdit_(index.row(), index.column(), *number)) return false;

@@ -58,7 +58,7 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Takes typed text that is wholly a number (wholeNumber) and that
+    // Takes typed text that is wholly a number (typedNumber) and that
     // editedRow takes; false when the screen does not take it. Any other
     // text is refused with a word on why (editRefused), the cell keeping its
     // value.

@@ -3,9 +3,11 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <algorithm>
 
 #include "app/ui/linearization/LinearizationScreenRules.h"
 #include "app/ui/widgets/FieldText.h"
+#include "platform/Services.h"
 
 namespace appui {
 
@@ -14,7 +16,9 @@ SmoothingControls::SmoothingControls(QSlider& windowSlider, QLineEdit& windowFie
     : windowSlider_(windowSlider),
       windowField_(windowField),
       splineSlider_(splineSlider),
-      splineField_(splineField) {}
+      splineField_(splineField),
+      windowInForce_(windowField.text()),
+      splineInForce_(splineField.text()) {}
 
 void SmoothingControls::connectActions(QObject& context, Actions actions) {
     // actionTriggered comes from the user's own moves only; a slider set
@@ -34,31 +38,55 @@ void SmoothingControls::showValue(int value) {
     const QSignalBlocker blockSpline(&splineSlider_);
     windowSlider_.setValue(value);
     splineSlider_.setValue(value);
-    windowField_.setText(QString::number(value));
-    splineField_.setText(QString::number(value));
+    windowInForce_ = QString::number(value);
+    splineInForce_ = QString::number(value);
+    windowField_.setText(windowInForce_);
+    splineField_.setText(splineInForce_);
 }
 
 int SmoothingControls::windowOfSliderMove(int position) {
-    windowField_.setText(QString::number(position));
+    windowInForce_ = QString::number(position);
+    windowField_.setText(windowInForce_);
     return linearization::movingAverageWindowOf(position);
 }
 
-int SmoothingControls::windowOfTypedValue() {
-    const double value = fieldDoubleValue(windowField_.text());
+std::optional<double> SmoothingControls::typedValue(QLineEdit& field, const QString& fieldName,
+                                                    const QString& inForce) {
+    // A typo read as the number it starts with, or as 0, would smooth every
+    // curve by a strength the user never asked for.
+    const QString typed = field.text();
+    const auto number = typedNumber(typed);
+    if (number) return number;
+    field.setText(inForce);
+    platform::showAlert({platform::AlertStyle::warning, "Smoothing Not Changed",
+                         refusal(notANumber(typed), fieldName, inForce).toStdString()});
+    return std::nullopt;
+}
+
+std::optional<int> SmoothingControls::windowOfTypedValue() {
+    const auto typed = typedValue(windowField_, QStringLiteral("Moving Average"), windowInForce_);
+    if (!typed) return std::nullopt;
+    const double value =
+        std::clamp(*typed, static_cast<double>(windowSlider_.minimum()), static_cast<double>(windowSlider_.maximum()));
+    windowInForce_ = value != *typed ? QString::number(value) : windowField_.text().trimmed();
+    windowField_.setText(windowInForce_);
     const QSignalBlocker block(&windowSlider_);
     windowSlider_.setValue(linearization::integerValueOf(value));
     return linearization::movingAverageWindowOf(value);
 }
 
 double SmoothingControls::strengthOfSliderMove(int position) {
-    splineField_.setText(QString::number(position));
+    splineInForce_ = QString::number(position);
+    splineField_.setText(splineInForce_);
     return position;
 }
 
-double SmoothingControls::strengthOfTypedValue() {
-    const double typed = fieldDoubleValue(splineField_.text());
-    const double strength = linearization::clampedSplineStrength(typed);
-    if (strength != typed) splineField_.setText(QString::number(strength));
+std::optional<double> SmoothingControls::strengthOfTypedValue() {
+    const auto typed = typedValue(splineField_, QStringLiteral("Spline Smoothing"), splineInForce_);
+    if (!typed) return std::nullopt;
+    const double strength = linearization::clampedSplineStrength(*typed);
+    splineInForce_ = strength != *typed ? QString::number(strength) : splineField_.text().trimmed();
+    splineField_.setText(splineInForce_);
     const QSignalBlocker block(&splineSlider_);
     splineSlider_.setValue(linearization::integerValueOf(strength));
     return strength;

@@ -1,6 +1,8 @@
 #pragma once
 #include <QObject>
+#include <QString>
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QSlider;
@@ -34,19 +36,29 @@ public:
     // - the window slider's position: the window (x 0.64, truncated); the
     //   field shows the position;
     int windowOfSliderMove(int position);
-    // - the window field's number: the window; the slider takes the number;
-    int windowOfTypedValue();
+    // - the window field's number brought to the slider's range: the window;
+    //   the slider takes the number;
+    std::optional<int> windowOfTypedValue();
     // - the spline slider's position: the strength; the field shows it;
     double strengthOfSliderMove(int position);
-    // - the spline field's number kept to 0 ... 100, the field showing what
-    //   was kept: the strength; the slider takes it.
-    double strengthOfTypedValue();
+    // - the spline field's number kept to 0 ... 100: the strength; the slider
+    //   takes it.
+    // A number brought to its limit is shown as the limit. Text that is not
+    // wholly a number gives nothing: the alert "Smoothing Not Changed" says
+    // why and the field shows the value in force again.
+    std::optional<double> strengthOfTypedValue();
 
 private:
+    // The number typed into a field, or nothing once the refusal is shown.
+    std::optional<double> typedValue(QLineEdit& field, const QString& fieldName, const QString& inForce);
+
     QSlider& windowSlider_;
     QLineEdit& windowField_;
     QSlider& splineSlider_;
     QLineEdit& splineField_;
+    // What each field showed when its value was last taken.
+    QString windowInForce_;
+    QString splineInForce_;
 };
 
 } // namespace appui

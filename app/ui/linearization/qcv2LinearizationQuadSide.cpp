@@ -73,8 +73,14 @@ QWidget* qcv2LinearizationViewController::performSegue(const QString& identifier
 
 void qcv2LinearizationViewController::prepareForSegue(const QString& identifier, QWidget* destination) {
     if (identifier == QStringLiteral("ShowManualCurve")) {
-        if (auto* manual = qobject_cast<v2LinearizationManualCurveViewController*>(destination))
+        if (auto* manual = qobject_cast<v2LinearizationManualCurveViewController*>(destination)) {
             manual->useMatteCompression = model.matteDensityRange;
+            // The dialog opens on the target in force: the points the user
+            // drew it through, or the straight line once a load has put the
+            // straight target back (or before any was drawn).
+            const bool drawnTargetInForce = model.manualCurve == manualTargetOfPoints_;
+            manual->showTarget(drawnTargetInForce ? manualTargetPoints_ : QVector<QPointF>());
+        }
         return;
     }
     if (identifier != CustomCurveEditorVC::segueIdentifier) return;

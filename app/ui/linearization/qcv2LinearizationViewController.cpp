@@ -235,7 +235,7 @@ void qcv2LinearizationViewController::didChangeMovingAverageSmoothingSlider(int 
 }
 
 void qcv2LinearizationViewController::didChangeSmoothingWindowSizeTextEntrie() {
-    applyMovingAverageWindow(smoothing_->windowOfTypedValue());
+    if (const auto window = smoothing_->windowOfTypedValue()) applyMovingAverageWindow(*window);
 }
 
 void qcv2LinearizationViewController::applyMovingAverageWindow(int window) {
@@ -248,7 +248,7 @@ void qcv2LinearizationViewController::didChangeSplineSmoothingSlider(int positio
 }
 
 void qcv2LinearizationViewController::didChangeSplineSmoothingTextField() {
-    applySplineSmoothing(smoothing_->strengthOfTypedValue());
+    if (const auto strength = smoothing_->strengthOfTypedValue()) applySplineSmoothing(*strength);
 }
 
 void qcv2LinearizationViewController::applySplineSmoothing(double strength) {
@@ -300,9 +300,11 @@ void qcv2LinearizationViewController::findMeasurementErrors(const std::vector<cu
 void qcv2LinearizationViewController::updateManualCurveWithNotification(const platform::Notification& notification) {
     const auto* curve = std::any_cast<ManualCurvePayload>(&notification.object);
     if (!curve) return;
-    auto target = linearization::manualTargetOfCurve(*curve);
+    auto target = linearization::manualTargetOfCurve(curve->curve);
     if (!target) return;
     model.manualCurve = std::move(*target);
+    manualTargetPoints_ = curve->points;
+    manualTargetOfPoints_ = model.manualCurve;
     recompute(Change::correction);
     if (!model.correctionCurve->correctionCurveArray || !model.quadData)
         platform::printToStandardOutput(curves::printed::nothingToLinearize);

@@ -1,6 +1,8 @@
 #pragma once
+#include <QPointF>
 #include <QPointer>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 #include <filesystem>
 #include <memory>
@@ -179,6 +181,11 @@ private:
     std::unique_ptr<QuadCurvePane> quadPane_;
     platform::ObserverRegistration manualCurve_;
     QPointer<QDialog> manualCurveDialog_;
+    // The points (percent) of the last target the manual-curve dialog drew,
+    // and that target: while it is the one in force, the dialog opens on
+    // those points.
+    QVector<QPointF> manualTargetPoints_;
+    std::vector<double> manualTargetOfPoints_;
 };
 
 } // namespace appui

@@ -1,4 +1,6 @@
 #pragma once
+#include <QPointF>
+#include <QVector>
 #include <vector>
 
 #include "app/curves/core/CIELab.h"
@@ -10,8 +12,13 @@ namespace appui {
 
 // "com.Vellumcrest.updatedManualCurveControl" and
 // "com.Vellumcrest.updatedV2ManualCurveControl": a manual curve, 256
-// percentages.
-using ManualCurvePayload = std::vector<double>;
+// percentages, and the points it was drawn through (percent of the box, in
+// point order), from which the dialog shows that curve again.
+struct ManualCurvePayload {
+    std::vector<double> curve;
+    QVector<QPointF> points;
+    bool operator==(const ManualCurvePayload&) const = default;
+};
 
 // "com.Vellumcrest.updatedColorInkArrays": the original samples, then the
 // corrected ones; either may be empty.
