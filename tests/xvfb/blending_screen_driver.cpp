@@ -23,8 +23,16 @@
 //   linearization quad=<file shown> channels=<n> measured=<file shown> linearized=<channels>
 //                                     the linearization screen, when it changes
 //   active <title>                    the window that has the keyboard, when it changes
+//   smoothing window=<n> spline=<weight> export=<pop-up index>
+//                                     the linearization's settings, when they change
+//   manual fields=<input>|<output> points=<x,y;...>  the manual target dialog's fields
+//                                     and points (percent), after "ready" lines of its
+//                                     controls, when they change; "manual closed"
+//   scroll <scroller> <value> <maximum>  a screen scrolled; the places of its
+//                                     controls follow as "ready" and "handle" lines
 //
 //   blending_screen_driver window          the window, until it closes
+//   blending_screen_driver as-opened       the same at the size it opens at
 //   blending_screen_driver read-quad FILE  the product's reader on a .quad file:
 //       "quad <header> <channels> <K at 0, 128, 255> <sum of the last two channels>
 //        <largest value of each channel, comma-separated>" or "unreadable"
@@ -39,6 +47,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -55,6 +65,8 @@
 #include "app/ui/blending/v2InkModelBlendingViewController.h"
 #include "app/ui/editors/CustomCurveEditorVC.h"
 #include "app/ui/editors/QuadCurveEditorView.h"
+#include "app/ui/editors/v2CurveEditorView.h"
+#include "app/ui/editors/v2LinearizationManualCurveViewController.h"
 #include "app/ui/graphs/QuadCurveGraph.h"
 #include "app/ui/linearization/qcv2LinearizationViewController.h"
 #include "app/ui/preview/ColorPreviewImageView.h"
@@ -152,14 +164,14 @@ int readQuad(const char* file) {
     return 0;
 }
 
-int runWindow() {
+int runWindow(bool asOpened) {
     // The dialogs drawn by Qt itself, the same on every desktop.
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     appui::ApplicationShell shell;
     auto& window = shell.mainWindow();
     auto* tabs = window.findChild<QTabWidget*>();
     window.move(0, 0);
-    window.resize(1200, 800);
+    if (!asOpened) window.resize(1200, 800);
     window.show();
     auto* screen = window.blendingScreen();
 
@@ -208,6 +220,8 @@ int runWindow() {
     QPointer<appui::CustomCurveEditorVC> lastEditor;
     QString lastEditorState;
     QString lastLinearization;
+    QString lastSmoothing;
+    QString lastManual;
     QPointer<QWidget> lastActive;
     auto* linearization = window.linearizationScreen();
     QTimer watch;
@@ -279,6 +293,30 @@ int runWindow() {
             if (auto* curves = qobject_cast<appui::CustomCurveEditorVC*>(top); curves && curves->isVisible())
                 editor = curves;
         lastEditor = editor;
+        // The manual target dialog: where its controls are, then its fields
+        // and its points (percent of the box), each time they change.
+        QString manualNow;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* manual = qobject_cast<appui::v2LinearizationManualCurveViewController*>(top);
+            if (!manual || !manual->isVisible()) continue;
+            for (QWidget* control : {static_cast<QWidget*>(manual->curveEditor),
+                                     static_cast<QWidget*>(manual->inputValueLabel),
+                                     static_cast<QWidget*>(manual->outputValueLabel),
+                                     static_cast<QWidget*>(manual->okButton),
+                                     manual->findChild<QWidget*>(QStringLiteral("useStandardCompressionButton"))})
+                manualNow += geometryLine(control) + "\n";
+            QStringList points;
+            const auto* view = manual->curveEditor;
+            for (const QPointF& p : view->inputCurveValues)
+                points << QString::asprintf("%.2f,%.2f", p.x() / view->maxX() * 100, p.y() / view->maxY() * 100);
+            manualNow += QStringLiteral("manual fields=%1|%2 points=%3")
+                             .arg(manual->inputValueLabel->text(), manual->outputValueLabel->text(),
+                                  points.join(';'));
+        }
+        if (manualNow != lastManual) {
+            lastManual = manualNow;
+            printLine(manualNow.isEmpty() ? QStringLiteral("manual closed") : manualNow);
+        }
         // Its controls move as it switches between the graph and a channel:
         // their places are reported again whenever they have moved.
         QString editorNow;
@@ -304,6 +342,14 @@ int runWindow() {
         if (now != lastLinearization) {
             lastLinearization = now;
             printLine(now);
+        }
+        const QString smoothing = QStringLiteral("smoothing window=%1 spline=%2 export=%3")
+                                      .arg(model.avgWindowSize)
+                                      .arg(model.splinePercent)
+                                      .arg(linearization->exportFileOptionsPopupButton->currentIndex());
+        if (smoothing != lastSmoothing) {
+            lastSmoothing = smoothing;
+            printLine(smoothing);
         }
         if (QApplication::activeWindow() != lastActive) {
             lastActive = QApplication::activeWindow();
@@ -331,17 +377,38 @@ int runWindow() {
         printState();
     });
     // The linearization screen's buttons are placed once its tab is shown.
+    const QStringList linearizationControls{QStringLiteral("loadQuadFilePressed"),
+                                            QStringLiteral("loadMeasurmentData"),
+                                            QStringLiteral("CustomCurveEditor"),
+                                            QStringLiteral("ShowManualCurve"),
+                                            QStringLiteral("quadNotesOutlet"),
+                                            QStringLiteral("saveButtonPressed"),
+                                            QStringLiteral("exportFileOptionsPopupButton"),
+                                            QStringLiteral("movingAverageSmoothingSlider"),
+                                            QStringLiteral("splineSmoothingSlider")};
     QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [=] {
         QTimer::singleShot(300, [=] {
-            for (const char* name :
-                 {"loadQuadFilePressed", "loadMeasurmentData", "CustomCurveEditor", "ShowManualCurve",
-                  "quadNotesOutlet", "saveButtonPressed", "exportFileOptionsPopupButton"})
-                if (auto* button = linearization->findChild<QWidget*>(QString::fromLatin1(name))) printGeometry(button);
+            for (const QString& name : linearizationControls)
+                if (auto* button = linearization->findChild<QWidget*>(name)) printGeometry(button);
         });
     });
     // Knob positions follow the values.
     for (QSlider* slider : sliders)
         QObject::connect(slider, &QSlider::valueChanged, slider, [slider] { printHandle(slider); });
+    // A scrolled screen moves its controls: their places are reported again.
+    for (QScrollArea* scroller : window.findChildren<QScrollArea*>()) {
+        auto* bar = scroller->verticalScrollBar();
+        QObject::connect(bar, &QScrollBar::valueChanged, scroller, [=](int value) {
+            printLine(QStringLiteral("scroll %1 %2 %3").arg(scroller->objectName()).arg(value).arg(bar->maximum()));
+            for (QComboBox* popUp : popUps) printGeometry(popUp);
+            for (QSlider* slider : sliders) {
+                printGeometry(slider);
+                printHandle(slider);
+            }
+            for (const QString& name : linearizationControls)
+                if (auto* control = linearization->findChild<QWidget*>(name)) printGeometry(control);
+        });
+    }
     return QApplication::exec();
 }
 
@@ -353,5 +420,5 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tintsmith"));
     const std::string mode = argc > 1 ? argv[1] : "window";
     if (mode == "read-quad" && argc > 2) return readQuad(argv[2]);
-    return runWindow();
+    return runWindow(mode == "as-opened");
 }

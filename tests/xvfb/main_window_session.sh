@@ -46,9 +46,11 @@ read_quad() {
 
 
 # Starts the window; returns once it has placed its controls.
+# start_main_window [SCREEN [MODE]]: a 1280x1024 screen and the driver's
+# window mode unless given.
 start_main_window() {
-  start_xvfb 1280x1024 "$work"
-  "$driver" window >>"$out" 2>"$work/driver.err" &
+  start_xvfb "${1:-1280x1024}" "$work"
+  "$driver" "${2:-window}" >>"$out" 2>"$work/driver.err" &
   driver_pid=$!
   xvfb_pids+=("$driver_pid")
   await '^state ' >/dev/null

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The window on a 1280x720 laptop screen, at the size it opens at, driven by
+# a real mouse wheel on a private Xvfb display: the wheel scrolls each
+# screen and changes no setting on the way, over the sliders and pop-ups as
+# anywhere else; a slider clicked first takes the wheel.
+#   - blending screen: three notches down over Printer model and over the
+#     Cyan Highlight slider move the page; the printer, the ink set, the
+#     toner and every slider stay;
+#   - a click on the Cyan Highlight knob, then a notch: the slider moves;
+#   - linearization screen, scrolled to the bottom: notches down and up over
+#     Moving Average and over Export as move the page only; the window, the
+#     spline weight and the export kind stay.
+# Screenshots go to the working directory's xvfb-laptop folder.
+# Usage: test_laptop_roads.sh <driver executable>
+set -euo pipefail
+driver=$1
+work=$(pwd)/xvfb-laptop
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+source "$(dirname "$0")/main_window_session.sh"
+start_main_window 1280x720 as-opened
+shot laptop-start
+
+last() { grep "^$1" "$out" | tail -n 1; }
+# The screen's scroll position as last reported, and its largest.
+scrolled() { last "scroll $1 " | cut -d' ' -f3; }
+scroll_max() { last "scroll $1 " | cut -d' ' -f4; }
+# Waits until the screen has scrolled to the value.
+await_scroll() { # scroller, value, after line
+  await "^scroll $1 $2 " "$3" >/dev/null
+}
+# Turns the wheel over a control: 4 is a notch up, 5 a notch down.
+wheel_over() { # control, button, notches
+  xdotool mousemove $(centre "$1")
+  xdotool click --repeat "$3" --delay 80 "$2"
+}
+# Fails when a line of the kinds given came after line $1.
+nothing_changed() { # after, ERE of the lines that would say a setting changed, what
+  if tail -n +"$(($1 + 1))" "$out" | grep -Eq "$2"; then
+    fail "$3: $(tail -n +"$(($1 + 1))" "$out" | grep -E "$2" | head -n 3 | tr '\n' ' ')"
+  fi
+}
+
+# --- blending screen ---------------------------------------------------------
+blend=blendingScreenScroller
+# The page first moves when scrolled; its largest value is learnt from the
+# first scroll report.
+at=$(mark)
+wheel_over printerModelSelectionMenu 5 3
+await "^scroll $blend [1-9]" "$at" >/dev/null
+max=$(scroll_max $blend)
+(( max > 0 )) || fail "the blending screen does not scroll at this size"
+expected=$(( 180 < max ? 180 : max ))
+await_scroll $blend "$expected" "$at"
+shot laptop-blending-wheel-over-printer
+nothing_changed "$at" '^(popup|slider) ' "the wheel over Printer model changed a setting"
+echo "ok: three notches over Printer model scroll the blending screen to $expected (of $max), the printer stays"
+
+# Back to the top, over the cyan slider's place now.
+at=$(mark)
+wheel_over cyanHighlightSlider 4 5
+await_scroll $blend 0 "$at"
+nothing_changed "$at" '^(popup|slider) ' "the wheel up over the sliders changed a setting"
+at=$(mark)
+wheel_over cyanHighlightSlider 5 3
+await_scroll $blend "$expected" "$at"
+shot laptop-blending-wheel-over-cyan
+nothing_changed "$at" '^(popup|slider) ' "the wheel over Cyan Highlight changed a setting"
+echo "ok: three notches over Cyan Highlight scroll the page, the slider and the toner stay"
+
+# Clicked first, the slider takes the wheel.
+at=$(mark)
+xdotool mousemove $(last 'handle cyanHighlightSlider ' | cut -d' ' -f3,4) click 1
+xdotool click 5
+line=$(await '^slider cyanHighlightSlider ' "$at")
+nothing_changed "$at" "^scroll " "the page scrolled under a clicked slider"
+shot laptop-blending-clicked-slider
+echo "ok: a clicked slider takes the wheel (${line#slider })"
+
+# --- linearization screen ---------------------------------------------------
+lin=linearizationScreenScroller
+show_linearization
+shot laptop-linearization-top
+at=$(mark)
+xdotool mousemove 640 400 click --repeat 10 --delay 80 5 # the graphs scroll the page
+await "^scroll $lin [1-9]" "$at" >/dev/null
+max=$(scroll_max $lin)
+await_scroll $lin "$max" "$at"
+smoothing_before=$(last 'smoothing ')
+shot laptop-linearization-bottom
+nothing_changed "$at" '^smoothing ' "scrolling down the linearization screen changed a setting"
+for control in movingAverageSmoothingSlider exportFileOptionsPopupButton; do
+  # At the bottom the page cannot move further down; three notches up from
+  # the same place then take it back to the top, whatever passes under the
+  # pointer on the way.
+  at=$(mark)
+  wheel_over "$control" 5 3
+  xdotool click --repeat 3 --delay 80 4
+  await_scroll $lin 0 "$at"
+  shot "laptop-linearization-wheel-over-$control"
+  nothing_changed "$at" '^smoothing ' "the wheel over $control changed a setting"
+  [[ $(last 'smoothing ') == "$smoothing_before" ]] || fail "the settings moved: $(last 'smoothing ')"
+  echo "ok: notches down and up over $control move the page only ($smoothing_before)"
+  at=$(mark)
+  xdotool mousemove 640 400 click --repeat 3 --delay 80 5
+  await_scroll $lin "$max" "$at"
+done
+
+kill "$driver_pid"
+echo "laptop roads under X: all checks passed"
