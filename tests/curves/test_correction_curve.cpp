@@ -85,12 +85,30 @@ TEST(CorrectionCurve, TargetsBeyondTheMeasuredRangeStayOnTheirStep) {
     // darker than the run lies past its end, not back at its start.
     correction.densitiesToCorrect = {90, 50, 50, 10};
     correction.finalTargetArray = {90, 55, 50, 49.5, 10};
-    const auto flat = correction.makeCorrectionCurve();
+    auto flat = correction.makeCorrectionCurve();
     EXPECT_NEAR(flat[1], 100.0 / 3 * 0.875, 1e-12);
     EXPECT_DOUBLE_EQ(flat[2], 100.0 / 3);
     EXPECT_DOUBLE_EQ(flat[3], 100.0 / 3 * 2.0125);
     correction.finalTargetArray = {90, std::nan(""), 10};
     EXPECT_EQ(correction.makeCorrectionCurve()[1], 100);
+    // A patch read too dark makes the lightness rise again after it: the
+    // correction is made from the fit that never rises (70 and 75 pooled to
+    // 72.5), where the nearest step jumped across the bump. Targets on either
+    // side of the pooled run lie between it and its neighbours; the run
+    // itself is crossed in one jump, and the correction never falls.
+    correction.densitiesToCorrect = {90, 70, 75, 50, 30};
+    correction.finalTargetArray = {90, 80, 74, 72.5, 71, 60, 30};
+    EXPECT_EQ(CorrectionCurve::lightnessToCorrect(correction.densitiesToCorrect),
+              (std::vector<double>{90, 72.5, 72.5, 50, 30}));
+    flat = correction.makeCorrectionCurve();
+    ASSERT_EQ(flat.size(), 7u);
+    EXPECT_NEAR(flat[1], 25.0 * 10 / 17.5, 1e-12);
+    EXPECT_NEAR(flat[2], 25.0 * 16 / 17.5, 1e-12);
+    EXPECT_DOUBLE_EQ(flat[3], 25);
+    EXPECT_NEAR(flat[4], 50 + 25.0 * 1.5 / 22.5, 1e-12);
+    for (std::size_t k = 1; k < flat.size(); ++k) EXPECT_GE(flat[k], flat[k - 1]) << k;
+    // The same wedge read from the dark end pools the same two steps.
+    EXPECT_EQ(CorrectionCurve::lightnessToCorrect({30, 50, 75, 70, 90}), (std::vector<double>{30, 50, 72.5, 72.5, 90}));
 }
 
 } // namespace curves

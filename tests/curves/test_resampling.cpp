@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/curves/math/Resampling.h"
@@ -55,6 +56,58 @@ TEST(ResamplingTest, SplineReproducesStraightLines) {
     const auto out = ZWSplineD({0, 1, 3, 4, 9}, {2, 4, 8, 10, 20}, 64);
     ASSERT_EQ(out.size(), 64u);
     for (std::size_t k = 0; k < out.size(); ++k) EXPECT_NEAR(out[k], 2 + 18.0 * k / 64, 1e-12);
+}
+
+namespace {
+
+// The monotone cubic against the cubic Hermite curve written out here, with
+// the tangents Fritsch and Carlson's limits give, worked out by hand.
+double hermite(double y0, double y1, double m0, double m1, double h, double u) {
+    return (2 * u * u * u - 3 * u * u + 1) * y0 + (u * u * u - 2 * u * u + u) * h * m0 +
+           (-2 * u * u * u + 3 * u * u) * y1 + (u * u * u - u * u) * h * m1;
+}
+
+} // namespace
+
+TEST(ResamplingTest, TheMonotoneCubicStaysFlatWhereTheKeyframesDoAndCutsSteepTangents) {
+    const auto monotone = [](const std::vector<double>& xs, const std::vector<double>& ys) {
+        return KeyframeCurve(xs, ys, KeyframeCurve::Shape::monotone);
+    };
+    // A step: the keyframes where it turns get flat tangents, so the runs
+    // before and after it stay exactly flat (the spline's central
+    // differences swing below 0 and above 1) and the step is 3u^2 - 2u^3.
+    const auto step = monotone({0, 1, 2, 3}, {0, 0, 1, 1});
+    for (int k = 0; k <= 8; ++k) {
+        EXPECT_EQ(step.valueAt(k / 8.0), 0) << k;
+        EXPECT_EQ(step.valueAt(2 + k / 8.0), 1) << k;
+    }
+    EXPECT_DOUBLE_EQ(step.valueAt(1.25), 0.15625);
+    EXPECT_DOUBLE_EQ(step.valueAt(1.5), 0.5);
+    EXPECT_DOUBLE_EQ(step.valueAt(1.75), 0.84375);
+    EXPECT_LT(KeyframeCurve({0, 1, 2, 3}, {0, 0, 1, 1}, true).valueAt(0.5), 0) << "the spline undershoots";
+
+    // A flat run between rises stays exactly flat, and the rise into it
+    // arrives with a flat tangent: at its middle 1/2 + 1/8 (the tangent 1
+    // it leaves with, h10 = 1/8).
+    const auto plateau = monotone({0, 1, 2, 3, 4}, {0, 1, 1, 1, 2});
+    for (int k = 0; k <= 16; ++k) EXPECT_EQ(plateau.valueAt(1 + k / 8.0), 1) << k;
+    EXPECT_DOUBLE_EQ(plateau.valueAt(0.5), 0.625);
+    EXPECT_DOUBLE_EQ(plateau.valueAt(3.5), 1.375);
+
+    // Steep between shallow: the central tangents 0.5 are five times the
+    // shallow secants 0.1, so each shallow segment's pair (1, 5) is cut to
+    // the circle of radius 3: tangents 0.3/sqrt(26), 1.5/sqrt(26),
+    // 1.5/sqrt(26), 0.3/sqrt(26).
+    const std::vector<double> ys{0, 0.1, 1, 1.1};
+    const auto cut = monotone({0, 1, 2, 3}, ys);
+    const double r = std::sqrt(26.0);
+    const double tangents[] = {0.3 / r, 1.5 / r, 1.5 / r, 0.3 / r};
+    for (int k = 0; k <= 24; ++k) {
+        const double t = k / 8.0;
+        const auto i = static_cast<std::size_t>(std::min(k / 8, 2));
+        const double u = t - static_cast<double>(i);
+        EXPECT_NEAR(cut.valueAt(t), hermite(ys[i], ys[i + 1], tangents[i], tangents[i + 1], 1, u), 1e-14) << t;
+    }
 }
 
 TEST(ResamplingTest, UnknownTypeLogsAndLeavesOutputAlone) {

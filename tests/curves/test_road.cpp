@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -309,9 +310,10 @@ ImageExports exportForImages(platform::ScriptedServices& services, const Scratch
     return files;
 }
 
-// The 50 % patch read 20 L* too dark: the curves and the .cube never go back
-// (they did, by 6 % of the channel), and away from the step and the reach of
-// the smoothing they are those of the wedge read right.
+// One patch misread (50 % read 20 L* too dark): the lightness rises again
+// after it, yet the curves and the .cube written from it never go back (they
+// did, by 6 % of the channel), and away from the misread step and the reach
+// of the smoothing around it they are those of the wedge read right.
 TEST(Road, AMisreadPatchNeitherTurnsTheCurvesBackNorMovesThemAwayFromIt) {
     platform::LogCapture log;
     ScratchDirectory dir;
@@ -325,8 +327,15 @@ TEST(Road, AMisreadPatchNeitherTurnsTheCurvesBackNorMovesThemAwayFromIt) {
         if (kRight[i] < 0.3 * kRight[255] || kRight[i] > 0.7 * kRight[255]) {
             EXPECT_NEAR(k[i], kRight[i], 0.005 * kRight[255]) << i;
         }
-    const auto cubeRows = imageSpaceCurve(*misread.model.correctionCurve->correctionCurveArray);
-    EXPECT_TRUE(std::is_sorted(cubeRows.begin(), cubeRows.end()));
+    // The .cube as written, read back: its 256 rows never go back.
+    const auto files = exportForImages(services, dir, *misread.model.correctionCurve->correctionCurveArray);
+    std::istringstream cube(test_support::readBytes(files.cube));
+    std::vector<double> rows;
+    for (std::string line; std::getline(cube, line);)
+        if (double value = 0; std::from_chars(line.data(), line.data() + line.size(), value).ec == std::errc{})
+            rows.push_back(value);
+    ASSERT_EQ(rows.size(), 256u);
+    EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end())) << "the written .cube goes back";
 }
 
 TEST(Road, CorrectionExportsAsAcvAndCube) {

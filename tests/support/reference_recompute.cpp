@@ -7,7 +7,6 @@
 #include "Numerics/Numerics.h"
 #include "app/curves/linearization/BinaryLinearization.h"
 #include "app/curves/linearization/CorrectionCurve.h"
-#include "app/curves/math/MonotoneFit.h"
 #include "app/curves/math/Resampling.h"
 
 namespace reference {
@@ -48,14 +47,55 @@ double tangent(const Keyframes& k, std::size_t i) {
     return secant(k, i - 1, i + 1);
 }
 
-double valueAt(const Keyframes& k, double t, bool spline) {
+// The tangents of the monotone cubic (Fritsch and Carlson): the spline's,
+// flat where the keyframes turn or stand still, then each segment's pair, in
+// units of its secant, cut back into the circle of radius 3.
+std::vector<double> monotoneTangents(const Keyframes& k) {
+    const std::size_t last = k.x.size() - 1;
+    std::vector<double> m;
+    for (std::size_t i = 0; i <= last; ++i) m.push_back(tangent(k, i));
+    for (std::size_t i = 1; i < last; ++i)
+        if (!(secant(k, i - 1, i) * secant(k, i, i + 1) > 0)) m[i] = 0;
+    for (std::size_t i = 0; i < last; ++i) {
+        const double d = secant(k, i, i + 1);
+        if (d == 0) {
+            m[i] = 0;
+            m[i + 1] = 0;
+            continue;
+        }
+        double a = m[i] / d;
+        double b = m[i + 1] / d;
+        if (a < 0) m[i] = a = 0;
+        if (b < 0) m[i + 1] = b = 0;
+        const double r2 = a * a + b * b;
+        if (r2 > 9) {
+            const double tau = 3 / std::sqrt(r2);
+            m[i] = tau * a * d;
+            m[i + 1] = tau * b * d;
+        }
+    }
+    return m;
+}
+
+enum class Join { linear, spline, monotone };
+
+double valueAt(const Keyframes& k, double t, Join join, const std::vector<double>& monotone = {}) {
     if (t <= k.x.front()) return k.y.front();
     if (t >= k.x.back()) return k.y.back();
     const std::size_t i = static_cast<std::size_t>(std::upper_bound(k.x.begin(), k.x.end(), t) - k.x.begin()) - 1;
     if (t == k.x[i]) return k.y[i];
     const double h = k.x[i + 1] - k.x[i];
     if (h == 0) return k.y[i + 1];
-    if (!spline) return k.y[i] + (k.y[i + 1] - k.y[i]) * ((t - k.x[i]) / h);
+    if (join == Join::linear) return k.y[i] + (k.y[i + 1] - k.y[i]) * ((t - k.x[i]) / h);
+    if (join == Join::monotone) {
+        // The cubic as the straight line between the keyframes plus what the
+        // tangents add to it, held within the segment's range.
+        const double u = (t - k.x[i]) / h;
+        const double d = (k.y[i + 1] - k.y[i]) / h;
+        const double value =
+            k.y[i] + (t - k.x[i]) * (d + (1 - u) * ((1 - u) * (monotone[i] - d) - u * (monotone[i + 1] - d)));
+        return std::clamp(value, std::min(k.y[i], k.y[i + 1]), std::max(k.y[i], k.y[i + 1]));
+    }
     const double u = (t - k.x[i]) / h;
     const double u2 = u * u;
     const double u3 = u2 * u;
@@ -64,6 +104,60 @@ double valueAt(const Keyframes& k, double t, bool spline) {
     const double h01 = -2 * u3 + 3 * u2;
     const double h11 = u3 - u2;
     return h00 * k.y[i] + h10 * h * tangent(k, i) + h01 * k.y[i + 1] + h11 * h * tangent(k, i + 1);
+}
+
+bool allFinite(const std::vector<double>& values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+bool everFalls(const std::vector<double>& values) {
+    for (std::size_t i = 1; i < values.size(); ++i)
+        if (values[i] < values[i - 1]) return true;
+    return false;
+}
+
+// The list that never rises closest to `values` in least squares, by pool
+// adjacent violators: while a pool's mean lies below the next one's, the two
+// are joined. Each pool's mean is summed from its values in order. A list
+// that never rises is its own fit.
+std::vector<double> neverRisingFit(const std::vector<double>& values) {
+    bool rises = false;
+    for (std::size_t i = 1; i < values.size(); ++i) rises = rises || values[i] > values[i - 1];
+    if (!rises) return values;
+    struct Pool {
+        std::size_t first, count;
+    };
+    const auto mean = [&](const Pool& pool) {
+        double sum = 0;
+        for (std::size_t i = pool.first; i < pool.first + pool.count; ++i) sum += values[i];
+        return sum / static_cast<double>(pool.count);
+    };
+    std::vector<Pool> pools;
+    for (std::size_t i = 0; i < values.size(); ++i) pools.push_back({i, 1});
+    for (std::size_t p = 0; p + 1 < pools.size();) {
+        if (mean(pools[p]) < mean(pools[p + 1])) {
+            pools[p].count += pools[p + 1].count;
+            pools.erase(pools.begin() + static_cast<std::ptrdiff_t>(p) + 1);
+            if (p > 0) --p; // the joined pool may now lie below the one before
+        } else {
+            ++p;
+        }
+    }
+    std::vector<double> fit;
+    for (const auto& pool : pools) fit.insert(fit.end(), pool.count, mean(pool));
+    return fit;
+}
+
+// CorrectionCurve::lightnessToCorrect: a list that rises from its first
+// value to its last is fitted never to fall, as the mirror of its negation.
+std::vector<double> lightnessToCorrect(const std::vector<double>& smoothed) {
+    if (smoothed.size() < 2 || !allFinite(smoothed)) return smoothed;
+    if (!(smoothed.back() > smoothed.front())) return neverRisingFit(smoothed);
+    std::vector<double> negated;
+    for (const double v : smoothed) negated.push_back(-v);
+    auto fit = neverRisingFit(negated);
+    for (double& v : fit) v = -v;
+    return fit;
 }
 
 std::vector<double> resampleTo1024(const std::vector<double>& curve) {
@@ -83,12 +177,13 @@ std::vector<double> interpolate(const std::vector<double>& xs, const std::vector
                                 double step) {
     const Keyframes keys = finiteKeyframesByTime(xs, ys);
     std::vector<double> samples;
+    const Join join = spline ? Join::spline : Join::linear;
     if (!keys.x.empty() && step > 0) {
-        samples.push_back(valueAt(keys, 0.0, spline));
+        samples.push_back(valueAt(keys, 0.0, join));
         for (double k = 1;; ++k) {
             const double t = k * step;
             if (!(t < 1)) break;
-            samples.push_back(valueAt(keys, t, spline));
+            samples.push_back(valueAt(keys, t, join));
         }
     }
     return samples;
@@ -101,8 +196,8 @@ std::vector<double> makeCorrectionCurve(const curves::CorrectionCurve& curve) {
     if (n < 2 || densities.size() < 2) return {};
     const double g = 100.0 / static_cast<double>(densities.size() - 1);
     // The lightness as corrected, searched as falling (negated when it rises).
-    auto L = curves::CorrectionCurve::lightnessToCorrect(densities);
-    const bool usable = curves::allFinite(L);
+    auto L = lightnessToCorrect(densities);
+    const bool usable = allFinite(L);
     const double sign = usable && L.back() > L.front() ? -1 : 1;
     for (double& v : L) v *= sign;
     std::vector<double> out{0};
@@ -133,9 +228,12 @@ namespace {
 std::vector<double> monotoneTo1024(const std::vector<double>& curve) {
     const auto xs = curves::normalizeToUnit(curve.size() == 256 ? curves::ramp(256, 0, 0.3921568627)
                                                                 : curves::ramp(static_cast<int>(curve.size()), 0, 1));
-    const curves::KeyframeCurve keys(xs, curve, curves::KeyframeCurve::Shape::monotone);
+    const Keyframes keys = finiteKeyframesByTime(xs, curve);
     std::vector<double> samples(1024, 0.0);
-    for (std::size_t k = 0; !keys.empty() && k < 1024; ++k) samples[k] = keys.valueAt(k / 1024.0);
+    if (keys.x.empty()) return samples;
+    const auto tangents = keys.x.size() < 2 ? std::vector<double>() : monotoneTangents(keys);
+    for (std::size_t k = 0; k < 1024; ++k)
+        samples[k] = valueAt(keys, static_cast<double>(k) / 1024.0, Join::monotone, tangents);
     return samples;
 }
 
@@ -154,8 +252,8 @@ std::vector<double> keptPositions(const std::vector<double>& t) {
 std::vector<std::vector<double>> linearize(const std::vector<double>& correction,
                                            const std::vector<std::vector<double>>& quadCurves) {
     auto t = resampleTo1024(correction);
-    if (curves::neverFallsFinite(correction) && curves::everFalls(keptPositions(t))) t = monotoneTo1024(correction);
-    const bool positionsGoBack = curves::everFalls(keptPositions(t));
+    if (allFinite(correction) && !everFalls(correction) && everFalls(keptPositions(t))) t = monotoneTo1024(correction);
+    const bool positionsGoBack = everFalls(keptPositions(t));
     const auto grid = curves::ramp(1024, 0, 100.0 / 1023);
     const std::size_t last = grid.size() - 1;
     const auto read = [&](const std::vector<double>& q) {
@@ -179,8 +277,8 @@ std::vector<std::vector<double>> linearize(const std::vector<double>& correction
     std::vector<std::vector<double>> full;
     for (const auto& curve : quadCurves) {
         auto out = read(resampleTo1024(curve));
-        if (!positionsGoBack && curves::neverFallsFinite(curve) &&
-            curves::everFalls(curves::BinaryLinearization::reduceTo256({out}).front()))
+        if (!positionsGoBack && allFinite(curve) && !everFalls(curve) &&
+            everFalls(curves::BinaryLinearization::reduceTo256({out}).front()))
             out = read(monotoneTo1024(curve));
         full.push_back(std::move(out));
     }
@@ -250,7 +348,7 @@ Recomputation recompute(const curves::v2LinearizationDataModel& model) {
     for (std::size_t c = 0; c < 3; ++c)
         r.smoothed.push_back(
             splineSmooth(movingAverage(model.separatedLABArrays[c], model.avgWindowSize), model.splinePercent));
-    r.smoothed[0] = curves::CorrectionCurve::lightnessToCorrect(r.smoothed[0]);
+    r.smoothed[0] = lightnessToCorrect(r.smoothed[0]);
     curves::CorrectionCurve curve;
     curve.densitiesToCorrect = r.smoothed[0];
     curve.makeLinearTarget(r.smoothed[0]);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTabWidget>
 
@@ -62,9 +64,21 @@ TEST_F(ApplicationShellTest, MainWindowShowsTheNameTheScreensAndTheFileMenu) {
     EXPECT_NE(window.linearizationScreenPlace(), nullptr);
 
     // On a 1280 x 720 laptop screen, below a title bar and beside a desktop
-    // panel: each screen scrolls where its controls do not all fit.
+    // panel, each screen keeps the height its controls need, and what its
+    // page does not show is reached by scrolling (nothing to scroll where
+    // all of it fits).
+    const auto scrollers = window.findChildren<QScrollArea*>(QRegularExpression(QStringLiteral("Screen.*Scroller$")));
+    EXPECT_EQ(scrollers.size(), 2);
     EXPECT_LE(window.minimumSizeHint().height(), 620);
-    EXPECT_EQ(window.findChildren<QScrollArea*>(QRegularExpression(QStringLiteral("Screen.*Scroller$"))).size(), 2);
+    window.resize(1264, 620);
+    for (auto* scroller : scrollers) {
+        SCOPED_TRACE(scroller->objectName().toStdString());
+        screens->setCurrentWidget(scroller->parentWidget());
+        QCoreApplication::processEvents();
+        const int height = scroller->widget()->height();
+        EXPECT_GE(height, scroller->widget()->minimumSizeHint().height());
+        EXPECT_EQ(scroller->verticalScrollBar()->maximum(), std::max(0, height - scroller->viewport()->height()));
+    }
 }
 
 TEST_F(ApplicationShellTest, OpenedFilesAppearInOpenRecentNewestFirstUntilCleared) {

@@ -66,16 +66,22 @@ TEST(LinearizationRules, LongLabListsAreCutToTwentyOneEntriesShortOnesPass) {
     EXPECT_EQ(resampleLabTo21(std::vector<curves::CIELab>(22)).size(), 21u);
 }
 
-TEST(LinearizationRules, FindErrorsFlagsTheRowBeforeARiseOfMoreThanHalfAUnit) {
+// A rise cannot tell which of its rows was misread: both are marked, so the
+// patch read too light is marked as well as the one read too dark.
+TEST(LinearizationRules, FindErrorsMarksBothRowsOfARiseOfMoreThanHalfAUnit) {
     struct Case {
         std::vector<curves::CIELab> lab;
         std::vector<int> rows;
     };
     const Case cases[] = {
         {lightness({90, 80, 80.4, 70}), {}},
-        {lightness({90, 80, 81, 70}), {1}},
+        {lightness({90, 80, 81, 70}), {1, 2}},
         {lightness({90, 80, 80.5, 70}), {}},
-        {lightness({70, 80, 60, 61}), {0, 2}},
+        {lightness({70, 80, 60, 61}), {0, 1, 2, 3}},
+        {lightness({50, 60, 70, 40}), {0, 1, 2}},      // the middle row ends one rise and starts the next
+        {lightness({90, 80, 70, 60, 65}), {3, 4}},     // the last row read lighter than the one before
+        {lightness({90, 85, 90, 75, 70, 65}), {1, 2}}, // row 2 read 10 lighter
+        {lightness({90, 85, 70, 75, 70, 65}), {2, 3}}, // row 2 read 10 darker
         {lightness({50}), {}},
         {{}, {}},
     };

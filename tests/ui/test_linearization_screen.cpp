@@ -305,13 +305,13 @@ TEST_F(LinearizationScreen, FlagsStayWithTheirFileAndGoWhenAnotherLoads) {
     L[6] = L[5] + 1;
     loadMeasurements(labListFile(dir, "flagged.txt", L));
     button("findErrorsButtonPressed")->click();
-    ASSERT_EQ(screen->errorIndexies, std::vector<int>{5});
+    ASSERT_EQ(screen->errorIndexies, (std::vector<int>{5, 6}));
     auto* table = tableOf(*screen);
 
     // A load that fails leaves the rows, and so their flags.
     test_support::writeBytes(dir.file("empty.txt"), "");
     loadMeasurements(dir.file("empty.txt"));
-    EXPECT_EQ(screen->errorIndexies, std::vector<int>{5});
+    EXPECT_EQ(screen->errorIndexies, (std::vector<int>{5, 6}));
     EXPECT_TRUE(table->data(table->index(5, 1), MeasurementTableModel::FlaggedRole).toBool());
 
     // Another file's rows are not the flagged ones: its row 5 is not marked.
@@ -320,20 +320,21 @@ TEST_F(LinearizationScreen, FlagsStayWithTheirFileAndGoWhenAnotherLoads) {
     EXPECT_FALSE(table->data(table->index(5, 1), MeasurementTableModel::FlaggedRole).toBool());
     screen->handleDroppedFile(labListFile(dir, "flagged.csv", L));
     button("findErrorsButtonPressed")->click();
-    ASSERT_EQ(screen->errorIndexies, std::vector<int>{5});
+    ASSERT_EQ(screen->errorIndexies, (std::vector<int>{5, 6}));
     screen->handleDroppedFile(labListFile(dir, "clean.csv", darkMidtones()));
     EXPECT_TRUE(screen->errorIndexies.empty()) << "a dropped file too";
 }
 
-TEST_F(LinearizationScreen, FindErrorsFlagsTheRowBeforeALighterStep) {
+TEST_F(LinearizationScreen, FindErrorsMarksBothRowsOfALighterStep) {
     auto L = darkMidtones();
     L[6] = L[5] + 1;
     loadMeasurements(labListFile(dir, "wedge.txt", L));
     button("findErrorsButtonPressed")->click();
-    EXPECT_EQ(screen->errorIndexies, std::vector<int>{5});
+    EXPECT_EQ(screen->errorIndexies, (std::vector<int>{5, 6}));
     auto* table = tableOf(*screen);
-    EXPECT_TRUE(table->data(table->index(5, 1), MeasurementTableModel::FlaggedRole).toBool());
-    EXPECT_FALSE(table->data(table->index(6, 1), MeasurementTableModel::FlaggedRole).toBool());
+    for (int row : {4, 5, 6, 7})
+        EXPECT_EQ(table->data(table->index(row, 1), MeasurementTableModel::FlaggedRole).toBool(), row == 5 || row == 6)
+            << row;
 }
 
 TEST_F(LinearizationScreen, ATableEditRecomputesPostsTheRawAndCorrectedSamplesAndTheCorrectedQuad) {

@@ -101,6 +101,9 @@ TEST(MeasurementTable, EditsOfLabCellsGoToTheScreenAsNumbers) {
         {0, 1, "inf", false, 0},      {0, 1, "nan", false, 0},    {1, 2, "-150", true, -150},
         {1, 2, "1e999", false, 0},    {2, 3, "-inf", false, 0},   {2, 3, " +2.5e1x", false, 0},
     };
+    QString why;
+    QObject::connect(&table.model, &MeasurementTableModel::editRefused,
+                     [&why](const QModelIndex&, const QString& text) { why = text; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         table.edits.clear();
@@ -114,6 +117,11 @@ TEST(MeasurementTable, EditsOfLabCellsGoToTheScreenAsNumbers) {
             EXPECT_EQ(table.at(c.row, c.column), shown);
         }
     }
+    // The alert's words on a refused typo, the cell's value as it shows it.
+    table.model.setData(table.model.index(1, 1), QStringLiteral("abc"));
+    EXPECT_EQ(why.toStdString(), "\u201Cabc\u201D is not a number; L* stays 50.00.");
+    table.model.setData(table.model.index(0, 1), QStringLiteral("150"));
+    EXPECT_EQ(why.toStdString(), "L* is a number from 0 to 100; L* stays 0.00.");
     EXPECT_FALSE(table.model.flags(table.model.index(0, 0)) & Qt::ItemIsEditable);
     EXPECT_FALSE(MeasurementTableModel::editedRow({50, 0, 0}, MeasurementTableModel::labBColumn,
                                                   std::numeric_limits<double>::quiet_NaN()));

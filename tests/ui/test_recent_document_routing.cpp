@@ -91,12 +91,14 @@ TEST(RecentDocumentRouting, APictureOfAKindThePanelDoesNotListReopensFromEitherS
     ASSERT_TRUE(picture.save(QString::fromStdString(file.string())));
     for (const int tab : {0, 1}) {
         ApplicationShell shell;
-        platform::services().alerts = std::make_shared<platform::RecordingAlertPresenter>(); // none may block
+        auto alerts = std::make_shared<platform::RecordingAlertPresenter>();
+        platform::services().alerts = alerts;
         auto& window = shell.mainWindow();
         window.findChild<QTabWidget*>()->setCurrentIndex(tab);
         emit window.recentDocumentChosen(QString::fromStdString(file.string()));
         EXPECT_EQ(currentTab(window), 0);
         EXPECT_EQ(window.blendingScreen()->imageSize, QSize(12, 8));
+        EXPECT_TRUE(alerts->shown.empty()) << "no alert that it cannot be opened";
     }
     platform::QtRecentDocuments().clearRecentDocuments();
 }

@@ -224,7 +224,8 @@ await '^dialog Save' "$at" >/dev/null
 shot acv-save-clicked-twice
 xdotool key Escape
 wait_for "$deadline_seconds" no_save_panel || fail "Escape did not reach the panel: it had lost the keys"
-echo "ok: Save clicked twice opens one panel, which keeps the keyboard"
+[[ -z $(find "$work" -name '*.acv') ]] || fail "the cancelled panel wrote an .acv"
+echo "ok: Save clicked twice opens one panel, which keeps the keyboard; cancelled, it writes no .acv"
 export_kind Up
 
 # --- a save name with a double quote ----------------------------------------

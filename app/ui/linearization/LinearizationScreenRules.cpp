@@ -43,9 +43,14 @@ std::vector<curves::CIELab> resampleLabTo21(const std::vector<curves::CIELab>& l
 }
 
 std::vector<int> findMeasurementErrors(const std::vector<curves::CIELab>& lab) {
+    // A row that ends one rise and starts the next is marked once.
     std::vector<int> rows;
-    for (std::size_t i = 0; i + 1 < lab.size(); ++i)
-        if (lab[i].L < lab[i + 1].L && lab[i + 1].L - lab[i].L > 0.5) rows.push_back(static_cast<int>(i));
+    for (std::size_t i = 0; i + 1 < lab.size(); ++i) {
+        if (!(lab[i].L < lab[i + 1].L && lab[i + 1].L - lab[i].L > 0.5)) continue;
+        const int first = static_cast<int>(i);
+        if (rows.empty() || rows.back() != first) rows.push_back(first);
+        rows.push_back(first + 1);
+    }
     return rows;
 }
 

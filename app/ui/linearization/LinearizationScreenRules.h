@@ -44,8 +44,10 @@ double splinePercentOf(double strength);
 // trunc(k x (n / 21)), entry 20 the last. Shorter lists pass unchanged.
 std::vector<curves::CIELab> resampleLabTo21(const std::vector<curves::CIELab>& lab);
 
-// The rows before a step that is lighter than the one before it by more than
-// half a unit of L*.
+// Both rows of every step that is lighter than the one before it by more
+// than half a unit of L*, each row once, in ascending order. A rise cannot
+// tell which of its rows was misread: the first, read too dark, or the
+// second, read too light.
 std::vector<int> findMeasurementErrors(const std::vector<curves::CIELab>& lab);
 
 // The 256-value manual target of the manual-curve dialog's curve. The
