@@ -23,7 +23,7 @@
 //   linearization quad=<file shown> channels=<n> measured=<file shown> linearized=<channels>
 //                                     the linearization screen, when it changes
 //   active <title>                    the window that has the keyboard, when it changes
-//   smoothing window=<n> spline=<weight> export=<pop-up index>
+//   smoothing window=<n> spline=<weight> export=<pop-up index> fields=<window field>|<spline field>
 //                                     the linearization's settings, when they change
 //   manual fields=<input>|<output> points=<x,y;...>  the manual target dialog's fields
 //                                     and points (percent), after "ready" lines of its
@@ -343,10 +343,13 @@ int runWindow(bool asOpened) {
             lastLinearization = now;
             printLine(now);
         }
-        const QString smoothing = QStringLiteral("smoothing window=%1 spline=%2 export=%3")
-                                      .arg(model.avgWindowSize)
-                                      .arg(model.splinePercent)
-                                      .arg(linearization->exportFileOptionsPopupButton->currentIndex());
+        const QString smoothing =
+            QStringLiteral("smoothing window=%1 spline=%2 export=%3 fields=%4|%5")
+                .arg(model.avgWindowSize)
+                .arg(model.splinePercent)
+                .arg(linearization->exportFileOptionsPopupButton->currentIndex())
+                .arg(linearization->movingAverageSmoothingWindowSizeLabel->text(),
+                     linearization->splineSmoothingSliderLabel->text());
         if (smoothing != lastSmoothing) {
             lastSmoothing = smoothing;
             printLine(smoothing);
@@ -385,7 +388,9 @@ int runWindow(bool asOpened) {
                                             QStringLiteral("saveButtonPressed"),
                                             QStringLiteral("exportFileOptionsPopupButton"),
                                             QStringLiteral("movingAverageSmoothingSlider"),
-                                            QStringLiteral("splineSmoothingSlider")};
+                                            QStringLiteral("splineSmoothingSlider"),
+                                            QStringLiteral("movingAverageSmoothingWindowSizeLabel"),
+                                            QStringLiteral("splineSmoothingSliderLabel")};
     QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [=] {
         QTimer::singleShot(300, [=] {
             for (const QString& name : linearizationControls)
