@@ -238,14 +238,14 @@ TEST_F(LinearizationScreen, TypedSmoothingValuesMoveTheSlidersAndAreKeptInRange)
         {"movingAverageSmoothingWindowSizeLabel", "1000", "100", 100, 64, 0.67, nullptr},
         {"movingAverageSmoothingWindowSizeLabel", "-5", "0", 0, 0, 0.67, nullptr},
         {"movingAverageSmoothingWindowSizeLabel", "abc", "0", 0, 0, 0.67,
-         "\u201C" "abc" "\u201D is not a number; Moving Average stays 0."},
+         "\u201Cabc\u201D is not a number; Moving Average stays 0."},
         {"splineSmoothingSliderLabel", "150", "100", 100, 0, 0.0, nullptr},
         {"splineSmoothingSliderLabel", "-5", "0", 0, 0, 1.0, nullptr},
         {"splineSmoothingSliderLabel", " 25 ", "25", 25, 0, 0.75, nullptr},
         {"splineSmoothingSliderLabel", "25%", "25", 25, 0, 0.75,
-         "\u201C" "25%" "\u201D is not a number; Spline Smoothing stays 25."},
+         "\u201C25%\u201D is not a number; Spline Smoothing stays 25."},
         {"splineSmoothingSliderLabel", "12,5", "25", 25, 0, 0.75,
-         "\u201C" "12,5" "\u201D is not a number; Spline Smoothing stays 25."},
+         "\u201C12,5\u201D is not a number; Spline Smoothing stays 25."},
     };
     for (const auto& t : rows) {
         SCOPED_TRACE(t.typed);

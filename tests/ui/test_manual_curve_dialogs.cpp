@@ -169,9 +169,9 @@ TEST_P(ManualCurveDialogTest, TypedValuesAreTakenWholeAndKeptInRange) {
     const Case cases[] = {
         {output, "40", {25, 40}, nullptr},
         {input, "30.5", {30.5, 40}, nullptr},
-        {input, "abc", {30.5, 40}, "\u201C" "abc" "\u201D is not a number; Input stays 30.50."},
-        {output, "12abc", {30.5, 40}, "\u201C" "12abc" "\u201D is not a number; Output stays 40.00."},
-        {output, "12,5", {30.5, 40}, "\u201C" "12,5" "\u201D is not a number; Output stays 40.00."},
+        {input, "abc", {30.5, 40}, "\u201Cabc\u201D is not a number; Input stays 30.50."},
+        {output, "12abc", {30.5, 40}, "\u201C12abc\u201D is not a number; Output stays 40.00."},
+        {output, "12,5", {30.5, 40}, "\u201C12,5\u201D is not a number; Output stays 40.00."},
         {output, "150", {30.5, 100}, nullptr},
         {output, "-5", {30.5, 0}, nullptr},
         {input, "150", {50 - 0.01 / w * 100, 0}, nullptr}, // held below the next point

@@ -74,9 +74,8 @@ TEST_F(V2CurveEditorTest, APressChoosesAPointAndMovesNone) {
         QPointF click;
         int chosen;
     };
-    const Case cases[] = {{{105, 45}, 2},   {{150, 75}, 3}, {{140.1, 84.9}, 3}, {{160, 75}, 3},
-                          {{120, 10}, 2},   {{5, 5}, 0},    {{20, 60}, 1},      {{198, 60}, 3},
-                          {{195, 95}, 4}};
+    const Case cases[] = {{{105, 45}, 2}, {{150, 75}, 3}, {{140.1, 84.9}, 3}, {{160, 75}, 3}, {{120, 10}, 2},
+                          {{5, 5}, 0},    {{20, 60}, 1},  {{198, 60}, 3},     {{195, 95}, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.click.x() << "," << c.click.y());
         editor.startFrom({});
@@ -174,8 +173,7 @@ TEST_F(V2CurveEditorTest, KeysStepThroughAndNudgeThePointsButDeleteNothing) {
             EXPECT_EQ(editor.inputCurveValues[step.current], step.point);
         }
     }
-    EXPECT_EQ(editor.inputCurveValues,
-              (QVector<QPointF>{{0, 0}, {41, 34}, {100, 50}, {150, 75}, {200, 100}}))
+    EXPECT_EQ(editor.inputCurveValues, (QVector<QPointF>{{0, 0}, {41, 34}, {100, 50}, {150, 75}, {200, 100}}))
         << "no key moved a point it had not chosen, nor out of the box";
 }
 

@@ -299,19 +299,17 @@ int runWindow(bool asOpened) {
         for (QWidget* top : QApplication::topLevelWidgets()) {
             auto* manual = qobject_cast<appui::v2LinearizationManualCurveViewController*>(top);
             if (!manual || !manual->isVisible()) continue;
-            for (QWidget* control : {static_cast<QWidget*>(manual->curveEditor),
-                                     static_cast<QWidget*>(manual->inputValueLabel),
-                                     static_cast<QWidget*>(manual->outputValueLabel),
-                                     static_cast<QWidget*>(manual->okButton),
-                                     manual->findChild<QWidget*>(QStringLiteral("useStandardCompressionButton"))})
+            for (QWidget* control :
+                 {static_cast<QWidget*>(manual->curveEditor), static_cast<QWidget*>(manual->inputValueLabel),
+                  static_cast<QWidget*>(manual->outputValueLabel), static_cast<QWidget*>(manual->okButton),
+                  manual->findChild<QWidget*>(QStringLiteral("useStandardCompressionButton"))})
                 manualNow += geometryLine(control) + "\n";
             QStringList points;
             const auto* view = manual->curveEditor;
             for (const QPointF& p : view->inputCurveValues)
                 points << QString::asprintf("%.2f,%.2f", p.x() / view->maxX() * 100, p.y() / view->maxY() * 100);
             manualNow += QStringLiteral("manual fields=%1|%2 points=%3")
-                             .arg(manual->inputValueLabel->text(), manual->outputValueLabel->text(),
-                                  points.join(';'));
+                             .arg(manual->inputValueLabel->text(), manual->outputValueLabel->text(), points.join(';'));
         }
         if (manualNow != lastManual) {
             lastManual = manualNow;
@@ -343,13 +341,12 @@ int runWindow(bool asOpened) {
             lastLinearization = now;
             printLine(now);
         }
-        const QString smoothing =
-            QStringLiteral("smoothing window=%1 spline=%2 export=%3 fields=%4|%5")
-                .arg(model.avgWindowSize)
-                .arg(model.splinePercent)
-                .arg(linearization->exportFileOptionsPopupButton->currentIndex())
-                .arg(linearization->movingAverageSmoothingWindowSizeLabel->text(),
-                     linearization->splineSmoothingSliderLabel->text());
+        const QString smoothing = QStringLiteral("smoothing window=%1 spline=%2 export=%3 fields=%4|%5")
+                                      .arg(model.avgWindowSize)
+                                      .arg(model.splinePercent)
+                                      .arg(linearization->exportFileOptionsPopupButton->currentIndex())
+                                      .arg(linearization->movingAverageSmoothingWindowSizeLabel->text(),
+                                           linearization->splineSmoothingSliderLabel->text());
         if (smoothing != lastSmoothing) {
             lastSmoothing = smoothing;
             printLine(smoothing);

@@ -62,8 +62,7 @@ QPointF v2CurveEditorView::heldInPlace(int index, QPointF location) const {
 }
 
 QPointF v2CurveEditorView::insideBox(QPointF location) const {
-    return {std::clamp(location.x(), 0.0, std::max(0.0, maxX())),
-            std::clamp(location.y(), 0.0, std::max(0.0, maxY()))};
+    return {std::clamp(location.x(), 0.0, std::max(0.0, maxX())), std::clamp(location.y(), 0.0, std::max(0.0, maxY()))};
 }
 
 void v2CurveEditorView::movePoint(int index, double x, double y) {
@@ -127,8 +126,8 @@ int v2CurveEditorView::chosenPoint(QPointF location) const {
     // so that a stray press never lands on the white or black end.
     int nearest = noPoint;
     for (int i = 1; i + 1 < inputCurveValues.size(); ++i)
-        if (nearest == noPoint || std::fabs(inputCurveValues[i].x() - location.x()) <
-                                      std::fabs(inputCurveValues[nearest].x() - location.x()))
+        if (nearest == noPoint ||
+            std::fabs(inputCurveValues[i].x() - location.x()) < std::fabs(inputCurveValues[nearest].x() - location.x()))
             nearest = i;
     return nearest;
 }
