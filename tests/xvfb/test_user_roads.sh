@@ -20,6 +20,9 @@
 #   - Save clicked twice with .acv chosen opens one panel, and Escape closes it;
 #   - a save name typed with a double quote is refused, the dialog stays, and
 #     a plain name then saves in the folder typed;
+#   - Manual Target Curve with Standard Compression, opened again and closed
+#     with OK, writes the same file; a press on the curve near its middle and
+#     30 typed as the output move the middle point, not the white end;
 #   - the Window menu shows each of its windows, one each; Manual Target
 #     Curve pressed twice shows one dialog; Ctrl+Q there ends the application.
 # Screenshots go to the working directory's xvfb-roads folder.
@@ -249,10 +252,56 @@ xdotool type --delay 15 "$work/out/sub/plain.quad"
 xdotool key Return
 await '^dialog closed' "$at" >/dev/null
 wait_for "$deadline_seconds" test -s "$work/out/sub/plain.quad" || fail "the plain name was not saved"
-astray=$(find "$work" -name '*.quad' ! -path "$work/out/before.quad" ! -path "$work/out/after.quad" \
-  ! -path "$work/out/sub/plain.quad")
+astray=$(find "$work" -name '*.quad' ! -path "$work/out/*.quad" ! -path "$work/out/sub/plain.quad")
 [[ -z "$astray" ]] || fail "a save went astray: $astray"
 echo "ok: the quoted name is refused, the plain one saved where typed"
+
+# --- the manual target, opened again ----------------------------------------
+# It opens on the target in force and changes it only when edited; a press
+# on the curve between its points takes the nearest inner point, never the
+# white end.
+open_target() {
+  local at
+  at=$(mark)
+  click_on ShowManualCurve
+  await '^ready curveEditor ' "$at" >/dev/null
+  await '^manual fields' "$at" >/dev/null
+}
+close_target() {
+  local at
+  at=$(mark)
+  click_on okButton
+  await '^manual closed' "$at" >/dev/null
+}
+target_at() { # input, output (percent) -> where on screen
+  local x y w h
+  read -r _ _ x y w h < <(grep '^ready curveEditor ' "$out" | tail -n 1)
+  echo "$((x + w * $1 / 100)) $((y + h - h * $2 / 100))"
+}
+open_target
+click_on useStandardCompressionButton
+close_target
+save_export "$work/out/compressed.quad"
+open_target
+close_target
+save_export "$work/out/reopened.quad"
+cmp -s "$work/out/compressed.quad" "$work/out/reopened.quad" || fail "opening the target and pressing OK changed it"
+open_target
+xdotool mousemove $(target_at 42 40) click 1
+at=$(mark)
+click_on outputValueLabel
+xdotool key ctrl+a
+xdotool type --delay 15 30
+xdotool key Return
+line=$(await '^manual fields=50.00\|30.00 points=0.00,0.00;' "$at")
+shot manual-target-pressed
+close_target
+save_export "$work/out/pressed.quad"
+k_curve "$work/out/pressed.quad" | awk '
+  NR == 2 { first = $1 } NR == 256 { last = $1 }
+  END { if (first > last / 20) { print "K at level 1 is " first " of " last; exit 1 } }' ||
+  fail "a press between the points moved the white end"
+echo "ok: the target reopens as it is and a press on the curve takes the middle point (${line#manual })"
 
 alive
 # --- the Window menu, Manual Target Curve twice, Ctrl+Q in a dialog --------
