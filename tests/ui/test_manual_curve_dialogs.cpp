@@ -89,24 +89,9 @@ protected:
     QPushButton* ok = nullptr;
 };
 
-TEST_P(ManualCurveDialogTest, NothingIsPostedUntilTheUserChangesTheCurve) {
-    editor->repaint();
-    EXPECT_TRUE(posted->objects().empty()) << "drawing the target in force leaves it in force";
-    press({0.25 * editor->width(), 0.25 * editor->height()});
-    release({0.25 * editor->width(), 0.25 * editor->height()});
-    editor->repaint();
-    EXPECT_TRUE(posted->objects().empty()) << "a click that moves nothing changes nothing";
-
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("useStandardCompressionButton")), Qt::LeftButton);
-    editor->repaint();
-    ASSERT_EQ(posted->objects().size(), 1u);
-    EXPECT_EQ(lastCurve().points, editor->percentPoints()) << "the points go with the curve";
-    editor->repaint();
-    EXPECT_EQ(posted->objects().size(), 1u) << "a drawing of the same points posts nothing more";
-    EXPECT_TRUE(other->objects().empty()) << "the other dialog's name is never posted";
-}
-
-TEST_P(ManualCurveDialogTest, OpensOnTheTargetInForceAndOkWithoutAnEditPostsNothing) {
+// The dialog opens on the target in force and posts nothing until the user
+// changes it: neither drawings, nor a click that moves nothing, nor OK.
+TEST_P(ManualCurveDialogTest, OpensOnTheTargetInForceAndPostsNothingUntilAnEdit) {
     const QVector<QPointF> sShape{{0, 0}, {20, 10}, {50, 50}, {80, 90}, {100, 100}};
     dialog->showTarget(sShape);
     editor->repaint();
@@ -118,10 +103,14 @@ TEST_P(ManualCurveDialogTest, OpensOnTheTargetInForceAndOkWithoutAnEditPostsNoth
     EXPECT_LT(editor->outputCurveValues[51], 15) << "the S target is drawn, not a straight line";
     EXPECT_EQ(editor->currentIndex, v2CurveEditorView::noPoint);
     EXPECT_EQ(input->text(), QString());
+    press({0.5 * editor->width(), 0.5 * editor->height()});
+    release({0.5 * editor->width(), 0.5 * editor->height()});
+    editor->repaint();
     enterOk(false);
     QTest::mouseClick(ok, Qt::LeftButton);
-    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isVisible()) << "OK closes the dialog";
     EXPECT_TRUE(posted->objects().empty());
+    EXPECT_TRUE(other->objects().empty()) << "the other dialog's name is never posted";
 }
 
 TEST_P(ManualCurveDialogTest, DraggingAPointShowsItsPercentagesAndPostsTheBentCurve) {
@@ -216,6 +205,9 @@ TEST_P(ManualCurveDialogTest, StandardCompressionPostsItsCurveOnTheNextDrawing) 
     ASSERT_EQ(curve.size(), 256u);
     EXPECT_LT(curve[128], editor->scale[128]) << "the middle is pulled down";
     EXPECT_NEAR(curve[255], 100, 1e-9);
+    EXPECT_EQ(lastCurve().points, editor->percentPoints()) << "the points go with the curve";
+    editor->repaint();
+    EXPECT_EQ(posted->objects().size(), 1u) << "a drawing of the same points posts nothing more";
 }
 
 TEST_P(ManualCurveDialogTest, OkBecomesResetOnlyWhileOptionIsHeldOnEntering) {
@@ -248,12 +240,6 @@ TEST_P(ManualCurveDialogTest, ResetPostsTheOldCurveClearsTheFieldsAndTheNextDraw
     const auto identity = lastCurve();
     for (std::size_t i = 0; i < 256; ++i) EXPECT_NEAR(identity.curve[i], editor->scale[i], 1e-9);
     EXPECT_EQ(identity.points, v2CurveEditorView::straightPercentPoints());
-}
-
-TEST_P(ManualCurveDialogTest, OkClosesTheDialog) {
-    enterOk(false);
-    QTest::mouseClick(ok, Qt::LeftButton);
-    EXPECT_FALSE(dialog->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDialogs, ManualCurveDialogTest, ::testing::ValuesIn(dialogKinds),

@@ -23,7 +23,7 @@
 //   linearization quad=<file shown> channels=<n> measured=<file shown> linearized=<channels>
 //                                     the linearization screen, when it changes
 //   active <title>                    the window that has the keyboard, when it changes
-//   smoothing window=<n> spline=<weight> export=<pop-up index> fields=<window field>|<spline field>
+//   smoothing window=<n> spline=<weight> export=<pop-up index>
 //                                     the linearization's settings, when they change
 //   manual fields=<input>|<output> points=<x,y;...>  the manual target dialog's fields
 //                                     and points (percent), after "ready" lines of its
@@ -341,12 +341,10 @@ int runWindow(bool asOpened) {
             lastLinearization = now;
             printLine(now);
         }
-        const QString smoothing = QStringLiteral("smoothing window=%1 spline=%2 export=%3 fields=%4|%5")
+        const QString smoothing = QStringLiteral("smoothing window=%1 spline=%2 export=%3")
                                       .arg(model.avgWindowSize)
                                       .arg(model.splinePercent)
-                                      .arg(linearization->exportFileOptionsPopupButton->currentIndex())
-                                      .arg(linearization->movingAverageSmoothingWindowSizeLabel->text(),
-                                           linearization->splineSmoothingSliderLabel->text());
+                                      .arg(linearization->exportFileOptionsPopupButton->currentIndex());
         if (smoothing != lastSmoothing) {
             lastSmoothing = smoothing;
             printLine(smoothing);
@@ -385,9 +383,7 @@ int runWindow(bool asOpened) {
                                             QStringLiteral("saveButtonPressed"),
                                             QStringLiteral("exportFileOptionsPopupButton"),
                                             QStringLiteral("movingAverageSmoothingSlider"),
-                                            QStringLiteral("splineSmoothingSlider"),
-                                            QStringLiteral("movingAverageSmoothingWindowSizeLabel"),
-                                            QStringLiteral("splineSmoothingSliderLabel")};
+                                            QStringLiteral("splineSmoothingSlider")};
     QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [=] {
         QTimer::singleShot(300, [=] {
             for (const QString& name : linearizationControls)

@@ -56,7 +56,10 @@ void ManualCurveDialog::didPressOKButton() {
     // at the next drawing.
     postCurve();
     curveEditor->resetToStraight();
-    curveEditor->activePoint = {0, 0};
+    clearFields();
+}
+
+void ManualCurveDialog::clearFields() {
     currentInputValue = 0;
     currentOutputValue = 0;
     inputValueLabel->setText(QString());
@@ -69,10 +72,7 @@ void ManualCurveDialog::showTarget(const QVector<QPointF>& percentPoints) {
     if (target == shownTarget_) return;
     shownTarget_ = target;
     curveEditor->startFrom(target);
-    currentInputValue = 0;
-    currentOutputValue = 0;
-    inputValueLabel->setText(QString());
-    outputValueLabel->setText(QString());
+    clearFields();
 }
 
 void ManualCurveDialog::useStandardCompression() {
@@ -87,7 +87,7 @@ void ManualCurveDialog::outputLabelDidChange() { takeTypedValue(outputValueLabel
 void ManualCurveDialog::takeTypedValue(QLineEdit* field, bool input) {
     const QString name = input ? QStringLiteral("Input") : QStringLiteral("Output");
     const double inForce = input ? currentInputValue : currentOutputValue;
-    if (curveEditor->currentIndex < 0 || curveEditor->currentIndex >= curveEditor->inputCurveValues.size()) {
+    if (!curveEditor->hasCurrentPoint()) {
         field->setText(QString());
         refuseTypedValue(QStringLiteral("No point is chosen: click a point of the curve, or press Tab in it, then "
                                         "type its input or output."));

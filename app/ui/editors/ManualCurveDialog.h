@@ -71,6 +71,8 @@ private:
     // coordinate kept as it is in force.
     void takeTypedValue(QLineEdit* field, bool input);
     void refuseTypedValue(const QString& why);
+    // No point shown in the fields (Reset, a target shown anew).
+    void clearFields();
 
     // The points of the last curve posted or target shown, in percent.
     QVector<QPointF> shownTarget_;

@@ -36,12 +36,8 @@ void v2CurveEditorView::setControlPoints(const QVector<QPointF>& points) {
 }
 
 void v2CurveEditorView::resetToStraight() {
-    startPercent_ = straightPercentPoints();
-    inputCurveValues.clear();
-    currentIndex = noPoint;
-    dragged_ = false;
+    startFrom(straightPercentPoints());
     pointsEdited_ = true;
-    update();
 }
 
 QVector<QPointF> v2CurveEditorView::percentPoints() const {
@@ -124,12 +120,9 @@ int v2CurveEditorView::chosenPoint(QPointF location) const {
     // A press on the curve between two points, or anywhere else, takes the
     // inner point nearest it across: the end points are taken only by a hit,
     // so that a stray press never lands on the white or black end.
-    int nearest = noPoint;
-    for (int i = 1; i + 1 < inputCurveValues.size(); ++i)
-        if (nearest == noPoint ||
-            std::fabs(inputCurveValues[i].x() - location.x()) < std::fabs(inputCurveValues[nearest].x() - location.x()))
-            nearest = i;
-    return nearest;
+    const auto inner = inputCurveValues.size() - 2;
+    if (inner <= 0) return noPoint;
+    return pressedPointIndex(inputCurveValues.mid(1, inner), location) + 1;
 }
 
 void v2CurveEditorView::choosePoint(int index) {

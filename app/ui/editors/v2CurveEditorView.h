@@ -61,6 +61,8 @@ public:
     void resetToStraight();
     // The control points in percent of the box, in point order.
     QVector<QPointF> percentPoints() const;
+    // Whether a press or Tab has chosen one of the points.
+    bool hasCurrentPoint() const { return currentIndex >= 0 && currentIndex < inputCurveValues.size(); }
 
     // Moves the chosen point as near the location as it may go (its input
     // held, its output kept within the box) and reports where it went; false
@@ -90,7 +92,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool hasCurrentPoint() const { return currentIndex >= 0 && currentIndex < inputCurveValues.size(); }
     // Where point `index` may go for a location: between its neighbours, the
     // end points at their own inputs.
     QPointF heldInPlace(int index, QPointF location) const;

@@ -50,29 +50,37 @@ int SmoothingControls::windowOfSliderMove(int position) {
     return linearization::movingAverageWindowOf(position);
 }
 
-std::optional<double> SmoothingControls::typedValue(QLineEdit& field, const QString& fieldName,
-                                                    const QString& inForce) {
+std::optional<double> SmoothingControls::takeTypedValue(QLineEdit& field, QSlider& slider, const QString& fieldName,
+                                                        QString& inForce,
+                                                        const std::function<double(double)>& keptInRange) {
     // A typo read as the number it starts with, or as 0, would smooth every
     // curve by a strength the user never asked for.
     const QString typed = field.text();
     const auto number = typedNumber(typed);
-    if (number) return number;
+    if (!number) {
+        field.setText(inForce);
+        platform::showAlert({platform::AlertStyle::warning, "Smoothing Not Changed",
+                             refusal(notANumber(typed), fieldName, inForce).toStdString()});
+        return std::nullopt;
+    }
+    const double value = keptInRange(*number);
+    inForce = value != *number ? QString::number(value) : typed.trimmed();
     field.setText(inForce);
-    platform::showAlert({platform::AlertStyle::warning, "Smoothing Not Changed",
-                         refusal(notANumber(typed), fieldName, inForce).toStdString()});
-    return std::nullopt;
+    const QSignalBlocker block(&slider);
+    slider.setValue(linearization::integerValueOf(value));
+    return value;
 }
 
 std::optional<int> SmoothingControls::windowOfTypedValue() {
-    const auto typed = typedValue(windowField_, QStringLiteral("Moving Average"), windowInForce_);
-    if (!typed) return std::nullopt;
-    const double value =
-        std::clamp(*typed, static_cast<double>(windowSlider_.minimum()), static_cast<double>(windowSlider_.maximum()));
-    windowInForce_ = value != *typed ? QString::number(value) : windowField_.text().trimmed();
-    windowField_.setText(windowInForce_);
-    const QSignalBlocker block(&windowSlider_);
-    windowSlider_.setValue(linearization::integerValueOf(value));
-    return linearization::movingAverageWindowOf(value);
+    // The window's numbers are the slider's positions.
+    const auto inSliderRange = [this](double value) {
+        return std::clamp(value, static_cast<double>(windowSlider_.minimum()),
+                          static_cast<double>(windowSlider_.maximum()));
+    };
+    const auto value =
+        takeTypedValue(windowField_, windowSlider_, QStringLiteral("Moving Average"), windowInForce_, inSliderRange);
+    if (!value) return std::nullopt;
+    return linearization::movingAverageWindowOf(*value);
 }
 
 double SmoothingControls::strengthOfSliderMove(int position) {
@@ -82,14 +90,8 @@ double SmoothingControls::strengthOfSliderMove(int position) {
 }
 
 std::optional<double> SmoothingControls::strengthOfTypedValue() {
-    const auto typed = typedValue(splineField_, QStringLiteral("Spline Smoothing"), splineInForce_);
-    if (!typed) return std::nullopt;
-    const double strength = linearization::clampedSplineStrength(*typed);
-    splineInForce_ = strength != *typed ? QString::number(strength) : splineField_.text().trimmed();
-    splineField_.setText(splineInForce_);
-    const QSignalBlocker block(&splineSlider_);
-    splineSlider_.setValue(linearization::integerValueOf(strength));
-    return strength;
+    return takeTypedValue(splineField_, splineSlider_, QStringLiteral("Spline Smoothing"), splineInForce_,
+                          linearization::clampedSplineStrength);
 }
 
 } // namespace appui

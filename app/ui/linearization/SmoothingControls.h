@@ -49,8 +49,10 @@ public:
     std::optional<double> strengthOfTypedValue();
 
 private:
-    // The number typed into a field, or nothing once the refusal is shown.
-    std::optional<double> typedValue(QLineEdit& field, const QString& fieldName, const QString& inForce);
+    // The number typed into a field, kept in range, shown as used and taken
+    // by the slider; nothing once the refusal is shown.
+    std::optional<double> takeTypedValue(QLineEdit& field, QSlider& slider, const QString& fieldName, QString& inForce,
+                                         const std::function<double(double)>& keptInRange);
 
     QSlider& windowSlider_;
     QLineEdit& windowField_;
