@@ -23,8 +23,6 @@ start_main_window 1280x720 as-opened
 shot laptop-start
 
 last() { grep "^$1" "$out" | tail -n 1; }
-# The screen's scroll position as last reported, and its largest.
-scrolled() { last "scroll $1 " | cut -d' ' -f3; }
 scroll_max() { last "scroll $1 " | cut -d' ' -f4; }
 # Waits until the screen has scrolled to the value.
 await_scroll() { # scroller, value, after line
@@ -41,33 +39,29 @@ nothing_changed() { # after, ERE of the lines that would say a setting changed, 
     fail "$3: $(tail -n +"$(($1 + 1))" "$out" | grep -E "$2" | head -n 3 | tr '\n' ' ')"
   fi
 }
+# The wheel over a control moves the page to the value and no setting.
+scrolls_only() { # control, button, notches, scroller, value, ERE of the lines of a changed setting
+  local at
+  at=$(mark)
+  wheel_over "$1" "$2" "$3"
+  await_scroll "$4" "$5" "$at"
+  shot "laptop-wheel-over-$1-$2"
+  nothing_changed "$at" "$6" "the wheel over $1 changed a setting"
+  echo "ok: $3 notches ($2) over $1 scroll the page to $5 and change no setting"
+}
 
 # --- blending screen ---------------------------------------------------------
 blend=blendingScreenScroller
-# The page first moves when scrolled; its largest value is learnt from the
-# first scroll report.
+# The page's largest scroll is learnt from its first report.
 at=$(mark)
-wheel_over printerModelSelectionMenu 5 3
+wheel_over printerModelSelectionMenu 5 1
 await "^scroll $blend [1-9]" "$at" >/dev/null
 max=$(scroll_max $blend)
-(( max > 0 )) || fail "the blending screen does not scroll at this size"
-expected=$(( 180 < max ? 180 : max ))
-await_scroll $blend "$expected" "$at"
-shot laptop-blending-wheel-over-printer
-nothing_changed "$at" '^(popup|slider) ' "the wheel over Printer model changed a setting"
-echo "ok: three notches over Printer model scroll the blending screen to $expected (of $max), the printer stays"
-
-# Back to the top, over the cyan slider's place now.
-at=$(mark)
-wheel_over cyanHighlightSlider 4 5
+wheel_over printerModelSelectionMenu 4 1
 await_scroll $blend 0 "$at"
-nothing_changed "$at" '^(popup|slider) ' "the wheel up over the sliders changed a setting"
-at=$(mark)
-wheel_over cyanHighlightSlider 5 3
-await_scroll $blend "$expected" "$at"
-shot laptop-blending-wheel-over-cyan
-nothing_changed "$at" '^(popup|slider) ' "the wheel over Cyan Highlight changed a setting"
-echo "ok: three notches over Cyan Highlight scroll the page, the slider and the toner stay"
+scrolls_only printerModelSelectionMenu 5 3 $blend $((180 < max ? 180 : max)) '^(popup|slider) '
+scrolls_only cyanHighlightSlider 4 5 $blend 0 '^(popup|slider) '
+scrolls_only cyanHighlightSlider 5 3 $blend $((180 < max ? 180 : max)) '^(popup|slider) '
 
 # Clicked first, the slider takes the wheel.
 at=$(mark)
@@ -90,15 +84,15 @@ await_scroll $lin "$max" "$at"
 smoothing_before=$(last 'smoothing ')
 shot laptop-linearization-bottom
 nothing_changed "$at" '^smoothing ' "scrolling down the linearization screen changed a setting"
+# At the bottom the page cannot move further down; three notches up from
+# the same place then take it back to the top, whatever passes under the
+# pointer on the way.
 for control in movingAverageSmoothingSlider exportFileOptionsPopupButton; do
-  # At the bottom the page cannot move further down; three notches up from
-  # the same place then take it back to the top, whatever passes under the
-  # pointer on the way.
   at=$(mark)
   wheel_over "$control" 5 3
   xdotool click --repeat 3 --delay 80 4
   await_scroll $lin 0 "$at"
-  shot "laptop-linearization-wheel-over-$control"
+  shot "laptop-wheel-over-$control"
   nothing_changed "$at" '^smoothing ' "the wheel over $control changed a setting"
   [[ $(last 'smoothing ') == "$smoothing_before" ]] || fail "the settings moved: $(last 'smoothing ')"
   echo "ok: notches down and up over $control move the page only ($smoothing_before)"
