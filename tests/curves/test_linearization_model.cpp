@@ -176,6 +176,14 @@ TEST(LinearizationModel, SortAndReload) {
     EXPECT_EQ(model.interpolatedMeasurements.size(), 256u);
     EXPECT_TRUE(model.matteDensityRange); // not recomputed by a reload
     EXPECT_EQ(model.correctionCurve->correctionCurveArray->size(), 256u);
+    EXPECT_EQ(model.manualCurve, linspace(256, 0, 100)) << "rows typed before any file: the straight target";
+
+    // A manual target drawn by the user stays through a reload.
+    auto bent = linspace(256, 0, 100);
+    for (auto& m : bent) m = 100 * std::pow(m / 100, 2);
+    model.manualCurve = bent;
+    model.reloadMeasurements();
+    EXPECT_EQ(model.manualCurve, bent);
 
     // Too few measurements to resample do not stop the program.
     model.rawMeasurements = {{50, 0, 0}};

@@ -2,8 +2,10 @@
 // panel, the smoothing controls, sort and revert, find errors, table edits
 // and the manual target.
 #include <QAbstractItemModel>
+#include <functional>
 #include <limits>
 
+#include "app/curves/math/Resampling.h"
 #include "app/curves/measurements/MeasurementFile.h"
 #include "app/ui/editors/v2CurveEditorView.h"
 #include "app/ui/editors/v2LinearizationManualCurveViewController.h"
@@ -495,8 +497,8 @@ TEST_F(LinearizationScreen, TheManualCurveDialogOpensOnTheTargetInForce) {
     editor->repaint();
     const QVector<QPointF> compression{{0, 0}, {12, 10}, {50, 48}, {80, 80}, {100, 100}};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_NEAR(editor->percentPoints()[i].x(), compression[i].x(), 1e-9) << i;
-        EXPECT_NEAR(editor->percentPoints()[i].y(), compression[i].y(), 1e-9) << i;
+        EXPECT_NEAR(editor->inputCurveValues[i].x(), compression[i].x(), 1e-9) << i;
+        EXPECT_NEAR(editor->inputCurveValues[i].y(), compression[i].y(), 1e-9) << i;
     }
     uitest::key(editor, Qt::Key_Right);
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
@@ -519,8 +521,8 @@ TEST_F(LinearizationScreen, TheManualCurveDialogOpensOnTheTargetInForce) {
     QTest::keyClicks(output, QStringLiteral("30"));
     QTest::keyClick(output, Qt::Key_Return);
     editor->repaint();
-    EXPECT_EQ(editor->percentPoints()[0], QPointF(0, 0));
-    EXPECT_NEAR(editor->percentPoints()[2].y(), 30, 1e-9);
+    EXPECT_EQ(editor->inputCurveValues[0], QPointF(0, 0));
+    EXPECT_NEAR(editor->inputCurveValues[2].y(), 30, 1e-9);
     EXPECT_EQ(model().manualCurve.front(), 0);
     EXPECT_LT(model().manualCurve[10], 5) << "the highlights keep near the compression's 3.2, not lifted to a third";
     EXPECT_EQ(model().quadData->outputQuadCurveArray->front().front(), 0);
@@ -533,7 +535,60 @@ TEST_F(LinearizationScreen, TheManualCurveDialogOpensOnTheTargetInForce) {
     editor = dialog->findChild<v2CurveEditorView*>(QStringLiteral("curveEditor"));
     editor->repaint();
     for (int i = 0; i < 5; ++i)
-        EXPECT_NEAR(editor->percentPoints()[i].y(), v2CurveEditorView::straightPercentPoints()[i].y(), 1e-9) << i;
+        EXPECT_NEAR(editor->inputCurveValues[i].y(), v2CurveEditorView::straightPercentPoints()[i].y(), 1e-9) << i;
+    dialog->close();
+}
+
+// The manual target is the user's design: a cell retyped with the value it
+// shows, a sort and a revert keep it in force, and the open dialog keeps
+// drawing it. A new file puts the straight target back, and the open dialog
+// shows it at once.
+TEST_F(LinearizationScreen, TableEditsSortAndRevertKeepTheManualTarget) {
+    auto L = darkMidtones();
+    std::swap(L[4], L[9]);
+    loadMeasurements(labListFile(dir, "wedge.txt", L));
+    loadQuad(quadFile(dir, "ramp.quad", eightInks));
+    auto* dialog = qobject_cast<v2LinearizationManualCurveViewController*>(
+        screen->performSegue(QStringLiteral("ShowManualCurve")));
+    ASSERT_TRUE(dialog && QTest::qWaitForWindowExposed(dialog));
+    auto* editor = dialog->findChild<v2CurveEditorView*>(QStringLiteral("curveEditor"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("useStandardCompressionButton")), Qt::LeftButton);
+    const auto compressed = model().manualCurve;
+    const auto drawn = editor->inputCurveValues;
+    ASSERT_LT(compressed[128], 50);
+
+    auto* table = tableOf(*screen);
+    auto* sort = button("sortButton");
+    const struct Gesture {
+        const char* name;
+        std::function<void()> act;
+    } gestures[] = {
+        {"a cell retyped with the value it shows",
+         [&] { ASSERT_TRUE(table->setData(table->index(10, 1), cell(*screen, 10, 1))); }},
+        {"another value typed into a cell", [&] { ASSERT_TRUE(table->setData(table->index(10, 1), "50")); }},
+        {"Sort Lab L*", [&] { sort->click(); }},
+        {"Revert",
+         [&] {
+             hoverWithOption(sort, true);
+             sort->click();
+             leave(sort);
+             QTest::keyRelease(screen.get(), Qt::Key_Alt);
+         }},
+    };
+    for (const auto& g : gestures) {
+        SCOPED_TRACE(g.name);
+        g.act();
+        EXPECT_EQ(model().manualCurve, compressed);
+        EXPECT_EQ(editor->inputCurveValues, drawn) << "the open dialog draws the target in force";
+        EXPECT_EQ(model().correctionCurve->finalTargetArray.front(), model().smoothedMeasuredValues[0].front())
+            << "the target's ends follow the new lightness";
+    }
+    EXPECT_EQ(model().rawMeasurements, model().openedOriginalMeasurments);
+
+    loadMeasurements(labListFile(dir, "again.txt", darkMidtones()));
+    EXPECT_EQ(model().manualCurve, curves::linspace(256, 0, 100));
+    EXPECT_EQ(editor->inputCurveValues, v2CurveEditorView::straightPercentPoints())
+        << "a new file's straight target shows at once";
     dialog->close();
 }
 

@@ -47,6 +47,9 @@ protected:
                                                             : curves::NotificationName::updatedManualCurveControl());
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        // Focus moves, and a field left takes its value, in the active window.
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
         editor = dialog->findChild<v2CurveEditorView*>(QStringLiteral("curveEditor"));
         input = dialog->findChild<QLineEdit*>(QStringLiteral("inputValueLabel"));
         output = dialog->findChild<QLineEdit*>(QStringLiteral("outputValueLabel"));
@@ -64,7 +67,10 @@ protected:
     void type(QLineEdit* field, const QString& text) {
         field->setFocus();
         field->selectAll();
-        QTest::keyClicks(field, text);
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(field, text);
         QTest::keyClick(field, Qt::Key_Return);
     }
     void enterOk(bool withOption) {
@@ -95,11 +101,7 @@ TEST_P(ManualCurveDialogTest, OpensOnTheTargetInForceAndPostsNothingUntilAnEdit)
     const QVector<QPointF> sShape{{0, 0}, {20, 10}, {50, 50}, {80, 90}, {100, 100}};
     dialog->showTarget(sShape);
     editor->repaint();
-    ASSERT_EQ(editor->inputCurveValues.size(), 5);
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_NEAR(editor->percentPoints()[i].x(), sShape[i].x(), 1e-9);
-        EXPECT_NEAR(editor->percentPoints()[i].y(), sShape[i].y(), 1e-9);
-    }
+    EXPECT_EQ(editor->inputCurveValues, sShape);
     EXPECT_LT(editor->outputCurveValues[51], 15) << "the S target is drawn, not a straight line";
     EXPECT_EQ(editor->currentIndex, v2CurveEditorView::noPoint);
     EXPECT_EQ(input->text(), QString());
@@ -144,7 +146,7 @@ TEST_P(ManualCurveDialogTest, TypedValuesAreTakenWholeAndKeptInRange) {
     EXPECT_EQ(services.alerts->shown.back().informativeText,
               "No point is chosen: click a point of the curve, or press Tab in it, then type its input or output.");
     EXPECT_EQ(output->text(), QString());
-    EXPECT_EQ(editor->percentPoints(), v2CurveEditorView::straightPercentPoints()) << "no point moved";
+    EXPECT_EQ(editor->inputCurveValues, v2CurveEditorView::straightPercentPoints()) << "no point moved";
 
     press({0.25 * w, 0.25 * h});
     release({0.25 * w, 0.25 * h});
@@ -161,19 +163,25 @@ TEST_P(ManualCurveDialogTest, TypedValuesAreTakenWholeAndKeptInRange) {
         {input, "abc", {30.5, 40}, "\u201Cabc\u201D is not a number; Input stays 30.50."},
         {output, "12abc", {30.5, 40}, "\u201C12abc\u201D is not a number; Output stays 40.00."},
         {output, "12,5", {30.5, 40}, "\u201C12,5\u201D is not a number; Output stays 40.00."},
-        {output, "150", {30.5, 100}, nullptr},
-        {output, "-5", {30.5, 0}, nullptr},
-        {input, "150", {50 - 0.01 / w * 100, 0}, nullptr}, // held below the next point
-        {input, "-20", {0.01 / w * 100, 0}, nullptr},      // held above the first
+        {output, "", {30.5, 40}, nullptr}, // left empty: the value in force shows again
+        // Beyond the point's range a typo would flatten the target: refused.
+        {output, "150", {30.5, 40}, "150 is outside 0.00 to 100.00 for this point; Output stays 40.00."},
+        {output, "-5", {30.5, 40}, "-5 is outside 0.00 to 100.00 for this point; Output stays 40.00."},
+        {input, "150", {30.5, 40}, "150 is outside 0.00 to 50.00 for this point; Input stays 30.50."},
+        {input, "-20", {30.5, 40}, "-20 is outside 0.00 to 50.00 for this point; Input stays 30.50."},
+        {output, "100", {30.5, 100}, nullptr},
+        {output, "0", {30.5, 0}, nullptr},
+        {input, "50", {50 - 0.01, 0}, nullptr}, // held a hair before the next point
+        {input, " 12 ", {12, 0}, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         const auto alerts = services.alerts->shown.size();
         type(c.field, QString::fromUtf8(c.typed));
-        EXPECT_NEAR(editor->percentPoints()[1].x(), c.point.x(), 1e-9);
-        EXPECT_NEAR(editor->percentPoints()[1].y(), c.point.y(), 1e-9);
-        EXPECT_EQ(input->text(), twoDecimals(editor->percentPoints()[1].x())) << "the field shows what is used";
-        EXPECT_EQ(output->text(), twoDecimals(editor->percentPoints()[1].y()));
+        EXPECT_NEAR(editor->inputCurveValues[1].x(), c.point.x(), 1e-9);
+        EXPECT_NEAR(editor->inputCurveValues[1].y(), c.point.y(), 1e-9);
+        EXPECT_EQ(input->text(), twoDecimals(editor->inputCurveValues[1].x())) << "the field shows what is used";
+        EXPECT_EQ(output->text(), twoDecimals(editor->inputCurveValues[1].y()));
         if (c.alert) {
             ASSERT_EQ(services.alerts->shown.size(), alerts + 1);
             EXPECT_EQ(services.alerts->shown.back().informativeText, c.alert);
@@ -187,25 +195,95 @@ TEST_P(ManualCurveDialogTest, TypedValuesAreTakenWholeAndKeptInRange) {
     release({w, h});
     ASSERT_EQ(editor->currentIndex, 4);
     type(input, QStringLiteral("60"));
-    EXPECT_EQ(editor->percentPoints()[4], QPointF(100, 100));
+    EXPECT_EQ(editor->inputCurveValues[4], QPointF(100, 100));
     EXPECT_EQ(input->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(services.alerts->shown.back().informativeText,
+              "60 is not 100.00: an end point keeps its input; Input stays 100.00.");
     EXPECT_TRUE(dialog->isVisible()) << "Return in a field does not press OK";
 }
 
-TEST_P(ManualCurveDialogTest, StandardCompressionPostsItsCurveOnTheNextDrawing) {
+// A value typed and then left (Tab, a click elsewhere, OK) is taken as if
+// Return had been pressed, once; the focus passing through takes nothing.
+TEST_P(ManualCurveDialogTest, AValueTypedAndLeftIsTakenOnce) {
+    platform::ScriptedServices services;
+    press({0.5 * editor->width(), 0.5 * editor->height()});
+    release({0.5 * editor->width(), 0.5 * editor->height()});
+    ASSERT_EQ(editor->currentIndex, 2);
+    output->setFocus();
+    output->selectAll();
+    QTest::keyClicks(output, QStringLiteral("40"));
+    input->setFocus(); // Tab, or a click on the other field
+    EXPECT_EQ(editor->inputCurveValues[2], QPointF(50, 40));
+    EXPECT_EQ(output->text(), QStringLiteral("40.00"));
+    ASSERT_EQ(posted->objects().size(), 1u);
+    output->setFocus();
+    input->setFocus();
+    EXPECT_EQ(posted->objects().size(), 1u) << "passing through a field takes nothing";
+
+    QTest::keyClicks(input, QStringLiteral("x"));
+    QTest::keyClick(input, Qt::Key_Return);
+    ASSERT_EQ(services.alerts->shown.size(), 1u);
+    output->setFocus();
+    EXPECT_EQ(services.alerts->shown.size(), 1u) << "Return and then leaving acts once";
+
+    output->selectAll();
+    QTest::keyClicks(output, QStringLiteral("30"));
+    enterOk(false);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(editor->inputCurveValues[2], QPointF(50, 30)) << "OK takes the value typed before it";
+    EXPECT_EQ(posted->objects().size(), 2u);
+}
+
+// With the focus in the curve, Tab walks the points and then moves on,
+// Return presses OK and Escape closes the dialog; Return in a field takes its
+// value and keeps the dialog open.
+TEST_P(ManualCurveDialogTest, TheCurveLetsTheKeysOnToTheDialog) {
+    editor->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(dialog->focusWidget(), editor);
+    for (int point = 0; point < 5; ++point) {
+        uitest::key(editor, Qt::Key_Tab);
+        EXPECT_EQ(editor->currentIndex, point);
+        EXPECT_EQ(dialog->focusWidget(), editor);
+    }
+    uitest::key(editor, Qt::Key_Tab);
+    EXPECT_EQ(dialog->focusWidget(), input) << "Tab past the last point moves on";
+    EXPECT_EQ(input->text(), QStringLiteral("100.00")) << "the last point stays chosen for the fields";
+    uitest::key(input, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(dialog->focusWidget(), editor);
+    EXPECT_EQ(editor->currentIndex, 4) << "entered backwards at the last point";
+    for (int point = 3; point >= 0; --point) uitest::key(editor, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(editor->currentIndex, 0);
+    uitest::key(editor, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(dialog->focusWidget(), editor) << "Shift+Tab before the first point moves back";
+
+    type(output, QStringLiteral("0"));
+    EXPECT_TRUE(dialog->isVisible()) << "Return in a field keeps the dialog open";
+    editor->setFocus(Qt::MouseFocusReason);
+    uitest::key(editor, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible()) << "Escape closes the dialog";
+    EXPECT_TRUE(posted->objects().empty()) << "and changes nothing";
+
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    editor->setFocus(Qt::MouseFocusReason);
+    uitest::key(editor, Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible()) << "Return in the curve presses OK";
+    EXPECT_TRUE(posted->objects().empty());
+}
+
+TEST_P(ManualCurveDialogTest, StandardCompressionPostsItsCurveAtOnce) {
     auto* button = dialog->findChild<QPushButton*>(QStringLiteral("useStandardCompressionButton"));
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
-    const double w = editor->width();
-    const double h = editor->height();
-    EXPECT_EQ(editor->inputCurveValues,
-              (QVector<QPointF>{{0, 0}, {0.12 * w, 0.1 * h}, {0.5 * w, 0.48 * h}, {0.8 * w, 0.8 * h}, {w, h}}));
-    editor->repaint();
+    EXPECT_EQ(editor->inputCurveValues, (QVector<QPointF>{{0, 0}, {12, 10}, {50, 48}, {80, 80}, {100, 100}}));
+    ASSERT_EQ(posted->objects().size(), 1u);
     const auto curve = lastCurve().curve;
     ASSERT_EQ(curve.size(), 256u);
     EXPECT_LT(curve[128], editor->scale[128]) << "the middle is pulled down";
     EXPECT_NEAR(curve[255], 100, 1e-9);
-    EXPECT_EQ(lastCurve().points, editor->percentPoints()) << "the points go with the curve";
+    EXPECT_EQ(lastCurve().points, editor->inputCurveValues) << "the points go with the curve";
     editor->repaint();
     EXPECT_EQ(posted->objects().size(), 1u) << "a drawing of the same points posts nothing more";
 }
@@ -220,23 +298,25 @@ TEST_P(ManualCurveDialogTest, OkBecomesResetOnlyWhileOptionIsHeldOnEntering) {
     EXPECT_EQ(ok->text(), QStringLiteral("OK")) << "leaving restores OK whatever the keys";
 }
 
-TEST_P(ManualCurveDialogTest, ResetPostsTheOldCurveClearsTheFieldsAndTheNextDrawingPostsTheIdentity) {
+TEST_P(ManualCurveDialogTest, ResetPostsTheOldCurveThenTheIdentityAndClearsTheFields) {
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("useStandardCompressionButton")), Qt::LeftButton);
     editor->repaint();
     press({editor->width() * 0.5, editor->height() * 0.48});
     release({editor->width() * 0.5, editor->height() * 0.48});
     const auto compressed = lastCurve();
 
+    const auto before = posted->objects().size();
     enterOk(true);
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(lastCurve(), compressed) << "Reset posts the curve held before it";
-    EXPECT_TRUE(editor->inputCurveValues.isEmpty());
+    ASSERT_EQ(posted->objects().size(), before + 2);
+    EXPECT_EQ(std::any_cast<ManualCurvePayload>(posted->objects()[before]), compressed)
+        << "Reset posts the curve held before it";
+    EXPECT_EQ(editor->inputCurveValues, v2CurveEditorView::straightPercentPoints());
     EXPECT_EQ(input->text(), QString());
     EXPECT_EQ(output->text(), QString());
     EXPECT_EQ(dialog->currentInputValue, 0);
 
-    editor->repaint();
     const auto identity = lastCurve();
     for (std::size_t i = 0; i < 256; ++i) EXPECT_NEAR(identity.curve[i], editor->scale[i], 1e-9);
     EXPECT_EQ(identity.points, v2CurveEditorView::straightPercentPoints());

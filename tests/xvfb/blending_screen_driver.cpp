@@ -23,6 +23,7 @@
 //   linearization quad=<file shown> channels=<n> measured=<file shown> linearized=<channels>
 //                                     the linearization screen, when it changes
 //   active <title>                    the window that has the keyboard, when it changes
+//   focus <object name>|none          the widget that has the keyboard focus, when it changes
 //   smoothing window=<n> spline=<weight> export=<pop-up index>
 //                                     the linearization's settings, when they change
 //   manual fields=<input>|<output> points=<x,y;...>  the manual target dialog's fields
@@ -223,6 +224,7 @@ int runWindow(bool asOpened) {
     QString lastSmoothing;
     QString lastManual;
     QPointer<QWidget> lastActive;
+    QString lastFocus = QStringLiteral("-");
     auto* linearization = window.linearizationScreen();
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -306,8 +308,7 @@ int runWindow(bool asOpened) {
                 manualNow += geometryLine(control) + "\n";
             QStringList points;
             const auto* view = manual->curveEditor;
-            for (const QPointF& p : view->inputCurveValues)
-                points << QString::asprintf("%.2f,%.2f", p.x() / view->maxX() * 100, p.y() / view->maxY() * 100);
+            for (const QPointF& p : view->inputCurveValues) points << QString::asprintf("%.2f,%.2f", p.x(), p.y());
             manualNow += QStringLiteral("manual fields=%1|%2 points=%3")
                              .arg(manual->inputValueLabel->text(), manual->outputValueLabel->text(), points.join(';'));
         }
@@ -353,6 +354,12 @@ int runWindow(bool asOpened) {
             lastActive = QApplication::activeWindow();
             if (lastActive) printLine(QStringLiteral("active ") + lastActive->windowTitle());
         }
+        const QWidget* focus = QApplication::focusWidget();
+        const QString focusNow = focus ? focus->objectName() : QString();
+        if (focusNow != lastFocus) {
+            lastFocus = focusNow;
+            printLine(QStringLiteral("focus ") + (focus ? focusNow : QStringLiteral("none")));
+        }
     });
     watch.start(30);
 
@@ -383,7 +390,9 @@ int runWindow(bool asOpened) {
                                             QStringLiteral("saveButtonPressed"),
                                             QStringLiteral("exportFileOptionsPopupButton"),
                                             QStringLiteral("movingAverageSmoothingSlider"),
-                                            QStringLiteral("splineSmoothingSlider")};
+                                            QStringLiteral("splineSmoothingSlider"),
+                                            QStringLiteral("ogMeasurementTableView"),
+                                            QStringLiteral("sortButton")};
     QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [=] {
         QTimer::singleShot(300, [=] {
             for (const QString& name : linearizationControls)

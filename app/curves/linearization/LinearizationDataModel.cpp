@@ -179,7 +179,11 @@ void v2LinearizationDataModel::reloadMeasurements() {
     const bool positioned = rawMeasurementPositions.size() == rawMeasurements.size();
     takeStepGrid(
         interpolateMeasurementsToSteps(rawMeasurements, positioned ? rawMeasurementPositions : std::vector<double>{}));
-    resetTargets();
+    // The manual target is the user's design, not something derived from the
+    // rows: an edit, a sort or a revert keeps it, while the linear target's
+    // ends follow the new lightness. Only a new file starts it afresh; rows
+    // typed before any file have the straight one.
+    if (manualCurve.empty()) manualCurve = linspace(256, 0, 100);
     updateCorrection();
 }
 

@@ -64,7 +64,8 @@ public:
     void restartCorrection();
     // Smoothing, targets, correction curve and corrected measurements.
     void updateCorrection();
-    // Everything again from rawMeasurements after they were edited or sorted.
+    // Everything again from rawMeasurements after they were edited, sorted or
+    // reverted; the manual target stays.
     void reloadMeasurements();
     // rawMeasurements by L*, lightest first.
     void sortMeasurements();

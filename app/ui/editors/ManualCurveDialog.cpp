@@ -1,5 +1,6 @@
 #include "app/ui/editors/ManualCurveDialog.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -7,6 +8,7 @@
 #include "app/ui/widgets/FieldText.h"
 #include "app/ui/widgets/HoverTracker.h"
 #include "app/ui/widgets/NotificationPayloads.h"
+#include "app/ui/widgets/TypedFieldTaker.h"
 #include "platform/FatalError.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Services.h"
@@ -20,6 +22,8 @@ const QString resetTitle = QStringLiteral("Reset");
 
 ManualCurveDialog::ManualCurveDialog(QWidget* parent) : QDialog(parent) {}
 
+ManualCurveDialog::~ManualCurveDialog() = default;
+
 void ManualCurveDialog::viewDidLoad(QPushButton* ok, v2CurveEditorView* editor, QLineEdit* input, QLineEdit* output,
                                     QPushButton* standardCompression) {
     platform::precondition(ok != nullptr && editor != nullptr && input != nullptr && output != nullptr &&
@@ -31,14 +35,32 @@ void ManualCurveDialog::viewDidLoad(QPushButton* ok, v2CurveEditorView* editor, 
     outputValueLabel = output;
 
     curveEditor->delegate = this;
-    curveEditor->outputCurveValues = curveEditor->scale;
     new HoverTracker(
         okButton, [this] { mouseEntered(); }, [this] { mouseExited(); });
 
     connect(okButton, &QPushButton::clicked, this, &ManualCurveDialog::didPressOKButton);
     connect(standardCompression, &QPushButton::clicked, this, &ManualCurveDialog::useStandardCompression);
-    connect(inputValueLabel, &QLineEdit::returnPressed, this, &ManualCurveDialog::inputLabelDidChange);
-    connect(outputValueLabel, &QLineEdit::returnPressed, this, &ManualCurveDialog::outputLabelDidChange);
+    inputTaker_ = std::make_unique<TypedFieldTaker>(*inputValueLabel, [this] { inputLabelDidChange(); });
+    outputTaker_ = std::make_unique<TypedFieldTaker>(*outputValueLabel, [this] { outputLabelDidChange(); });
+}
+
+void ManualCurveDialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        // As the close button: what is in force stays as it is.
+        close();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A field has taken its value already and the dialog stays open, so
+        // that several values can be typed one after another.
+        if (focusWidget() == curveEditor)
+            okButton->click();
+        else if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->click();
+        return;
+    default: QDialog::keyPressEvent(event);
+    }
 }
 
 void ManualCurveDialog::mouseEntered() {
@@ -52,8 +74,7 @@ void ManualCurveDialog::didPressOKButton() {
         closeDialog();
         return;
     }
-    // The curve held before the reset goes out first, then the straight one
-    // at the next drawing.
+    // The curve held before the reset goes out first, then the straight one.
     postCurve();
     curveEditor->resetToStraight();
     clearFields();
@@ -76,9 +97,17 @@ void ManualCurveDialog::showTarget(const QVector<QPointF>& percentPoints) {
 }
 
 void ManualCurveDialog::useStandardCompression() {
-    const double w = curveEditor->maxX();
-    const double h = curveEditor->maxY();
-    curveEditor->setControlPoints({{0, 0}, {0.12 * w, 0.1 * h}, {0.5 * w, 0.48 * h}, {0.8 * w, 0.8 * h}, {w, h}});
+    curveEditor->setControlPoints({{0, 0}, {12, 10}, {50, 48}, {80, 80}, {100, 100}});
+    showPointInForce();
+}
+
+void ManualCurveDialog::showPointInForce() {
+    if (!curveEditor->hasCurrentPoint()) {
+        clearFields();
+        return;
+    }
+    const QPointF point = curveEditor->inputCurveValues[curveEditor->currentIndex];
+    pointDidChange(point.x(), point.y());
 }
 
 void ManualCurveDialog::inputLabelDidChange() { takeTypedValue(inputValueLabel, true); }
@@ -86,27 +115,45 @@ void ManualCurveDialog::outputLabelDidChange() { takeTypedValue(outputValueLabel
 
 void ManualCurveDialog::takeTypedValue(QLineEdit* field, bool input) {
     const QString name = input ? QStringLiteral("Input") : QStringLiteral("Output");
-    const double inForce = input ? currentInputValue : currentOutputValue;
+    const QString typed = field->text().trimmed();
+    // A field left empty asks for nothing: it shows what is in force again.
+    if (typed.isEmpty()) {
+        showPointInForce();
+        return;
+    }
     if (!curveEditor->hasCurrentPoint()) {
-        field->setText(QString());
+        showPointInForce();
         refuseTypedValue(QStringLiteral("No point is chosen: click a point of the curve, or press Tab in it, then "
                                         "type its input or output."));
         return;
     }
+    const double inForce = input ? currentInputValue : currentOutputValue;
+    const auto refuse = [&](const QString& why) {
+        // The field shows what is in force before the alert takes the focus.
+        showPointInForce();
+        refuseTypedValue(refusal(why, name, twoDecimals(inForce)));
+    };
     // A typo read as the number it starts with, or as 0, would move the
     // point somewhere the user never asked for.
-    const auto number = typedNumber(field->text());
+    const auto number = typedNumber(typed);
     if (!number) {
-        const QString why = refusal(notANumber(field->text()), name, twoDecimals(inForce));
-        field->setText(twoDecimals(inForce));
-        refuseTypedValue(why);
+        refuse(notANumber(typed));
+        return;
+    }
+    // A value beyond the point's range is a typo too: brought to the limit
+    // it would flatten the target, printing several levels as one tone.
+    const auto [low, high] = input ? curveEditor->inputRange(curveEditor->currentIndex) : std::pair{0.0, 100.0};
+    if (*number < low || *number > high) {
+        refuse(low == high ? QStringLiteral("%1 is not %2: an end point keeps its input").arg(typed, twoDecimals(low))
+                           : QStringLiteral("%1 is outside %2 to %3 for this point")
+                                 .arg(typed, twoDecimals(low), twoDecimals(high)));
         return;
     }
     const double percentX = input ? *number : currentInputValue;
     const double percentY = input ? currentOutputValue : *number;
-    // The editor holds the input between the neighbours and the output in
-    // the box, and reports where the point went: the fields show it.
-    curveEditor->moveCurrentPoint({curveEditor->maxX() * (percentX / 100), curveEditor->maxY() * (percentY / 100)});
+    // The editor holds the input a hair inside its neighbours' and reports
+    // where the point went: the fields show it.
+    curveEditor->moveCurrentPoint({percentX, percentY});
 }
 
 void ManualCurveDialog::refuseTypedValue(const QString& why) {
@@ -114,8 +161,9 @@ void ManualCurveDialog::refuseTypedValue(const QString& why) {
 }
 
 void ManualCurveDialog::pointDidChange(double x, double y) {
-    currentInputValue = x / curveEditor->maxX() * 100;
-    currentOutputValue = y / curveEditor->maxY() * 100;
+    // The editor reports its points in percent of the box.
+    currentInputValue = x;
+    currentOutputValue = y;
     inputValueLabel->setText(twoDecimals(currentInputValue));
     outputValueLabel->setText(twoDecimals(currentOutputValue));
 }
@@ -123,7 +171,7 @@ void ManualCurveDialog::pointDidChange(double x, double y) {
 void ManualCurveDialog::curveDidChange() { postCurve(); }
 
 void ManualCurveDialog::postCurve() {
-    ManualCurvePayload payload{curveEditor->outputCurveValues, curveEditor->percentPoints()};
+    ManualCurvePayload payload{curveEditor->outputCurveValues, curveEditor->inputCurveValues};
     shownTarget_ = payload.points;
     platform::NotificationCenter::defaultCenter().post(notificationName(), std::move(payload));
 }

@@ -2,15 +2,18 @@
 #include <QDialog>
 #include <QPointF>
 #include <QVector>
+#include <memory>
 #include <string>
 
 #include "app/ui/editors/ManualCurveEditorDelegate.h"
 
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
 namespace appui {
 
+class TypedFieldTaker;
 class v2CurveEditorView;
 
 // What the two manual-curve dialogs share: a v2CurveEditorView whose edited
@@ -20,14 +23,21 @@ class v2CurveEditorView;
 // editor reports (only once the user has changed it) is posted under the
 // dialog's notification name, with the points it was drawn through.
 //
-// A typed value is taken only when the text is wholly a number and a point
-// is chosen; otherwise an alert says why and the point and the field keep
-// what was in force. A value beyond its range is brought to its limit (an
-// input held between the point's neighbours, an output kept to 0 ... 100) and
-// the field shows it as used.
+// A typed value is taken on Return or when its field is left, and only when
+// the text is wholly a number within the point's range (an output within
+// 0 ... 100, an input within its neighbours' inputs; the end points keep
+// theirs) and a point is chosen; otherwise an alert says why and the point
+// and the field keep what was in force. A field left empty shows the value in
+// force again.
+//
+// Keys: Return in a field takes its value and leaves the dialog open; Return
+// in the curve presses OK, on a button presses it; Escape closes the dialog
+// as its close button does, leaving the target in force as it is.
 class ManualCurveDialog : public QDialog, public ManualCurveEditorDelegate {
     Q_OBJECT
 public:
+    ~ManualCurveDialog() override;
+
     double currentInputValue = 0;
     double currentOutputValue = 0;
 
@@ -65,6 +75,8 @@ protected:
     // What OK does when it is not Reset.
     virtual void closeDialog() = 0;
 
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void postCurve();
     // Moves the chosen point to the value typed into one field, the other
@@ -73,9 +85,13 @@ private:
     void refuseTypedValue(const QString& why);
     // No point shown in the fields (Reset, a target shown anew).
     void clearFields();
+    // The fields show the chosen point as it is in force (empty without one).
+    void showPointInForce();
 
     // The points of the last curve posted or target shown, in percent.
     QVector<QPointF> shownTarget_;
+    std::unique_ptr<TypedFieldTaker> inputTaker_;
+    std::unique_ptr<TypedFieldTaker> outputTaker_;
 };
 
 } // namespace appui

@@ -126,7 +126,12 @@ QPainterPath PointEditorView::smoothCurvePath(const QVector<QPointF>& points) {
 bool PointEditorView::focusNextPrevChild(bool) { return false; }
 
 void PointEditorView::keyPressEvent(QKeyEvent* event) {
-    keyDown(editorKey(event->key(), event->modifiers()), (event->modifiers() & Qt::ShiftModifier) != 0);
+    const EditorKey key = editorKey(event->key(), event->modifiers());
+    if (key == EditorKey::other) {
+        event->ignore();
+        return;
+    }
+    keyDown(key, (event->modifiers() & Qt::ShiftModifier) != 0);
     update();
 }
 

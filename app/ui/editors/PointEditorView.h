@@ -18,7 +18,8 @@ EditorKey editorKey(int qtKey, Qt::KeyboardModifiers modifiers);
 
 // Base of the curve editors: a y-up view that takes keyboard focus when
 // clicked, keeps Tab and Shift-Tab for itself instead of moving the focus,
-// and redraws after every key.
+// and redraws after every key it acts on. Keys it has no use for (Escape,
+// Return, Enter, letters) go on to the window.
 class PointEditorView : public YUpView {
     Q_OBJECT
 public:
@@ -62,6 +63,9 @@ public:
 
 protected:
     virtual void keyDown(EditorKey key, bool shift) = 0;
+    // The keyboard focus moved on to the window's next (or previous)
+    // control, as Tab past the last point does.
+    bool moveFocusOn(bool next) { return QWidget::focusNextPrevChild(next); }
 
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) final;

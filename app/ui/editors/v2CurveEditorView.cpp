@@ -1,5 +1,7 @@
 #include "app/ui/editors/v2CurveEditorView.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -11,71 +13,90 @@
 
 namespace appui {
 
-v2CurveEditorView::v2CurveEditorView(QWidget* parent) : PointEditorView(parent), scale(curves::linspace(256, 0, 100)) {}
+namespace {
+QPointF insideBox(QPointF percent) { return {std::clamp(percent.x(), 0.0, 100.0), std::clamp(percent.y(), 0.0, 100.0)}; }
+} // namespace
+
+v2CurveEditorView::v2CurveEditorView(QWidget* parent)
+    : PointEditorView(parent),
+      outputCurveValues(curves::linspace(256, 0, 100)),
+      scale(outputCurveValues) {
+    // The straight points' curve is exactly the identity.
+    for (auto it = inputCurveValues.crbegin(); it != inputCurveValues.crend(); ++it) {
+        xs.push_back(it->x());
+        ys.push_back(it->y());
+    }
+}
 
 QVector<QPointF> v2CurveEditorView::straightPercentPoints() {
     return {{0, 0}, {25, 25}, {50, 50}, {75, 75}, {100, 100}};
 }
 
+QPointF v2CurveEditorView::toView(QPointF percent) const {
+    return {percent.x() / 100 * maxX(), percent.y() / 100 * maxY()};
+}
+
+QPointF v2CurveEditorView::toPercent(QPointF view) const {
+    // A view not yet laid out has no size to measure by.
+    if (maxX() <= 0 || maxY() <= 0) return {};
+    return {view.x() / maxX() * 100, view.y() / maxY() * 100};
+}
+
 void v2CurveEditorView::startFrom(const QVector<QPointF>& percentPoints) {
-    startPercent_ = percentPoints.isEmpty() ? straightPercentPoints() : percentPoints;
-    inputCurveValues.clear();
+    inputCurveValues = percentPoints.isEmpty() ? straightPercentPoints() : percentPoints;
+    for (int i = 0; i < inputCurveValues.size(); ++i) inputCurveValues[i] = heldInPlace(i, inputCurveValues[i]);
     currentIndex = noPoint;
     activePoint = {0, 0};
-    pointsEdited_ = false;
-    dragged_ = false;
+    drag_.release();
+    pointsChanged(false);
+}
+
+void v2CurveEditorView::setControlPoints(const QVector<QPointF>& percentPoints) {
+    startFrom(percentPoints);
+    pointsChanged(true);
+}
+
+void v2CurveEditorView::resetToStraight() { setControlPoints(straightPercentPoints()); }
+
+void v2CurveEditorView::pointsChanged(bool byTheUser) {
+    updatePercentages();
+    if (auto curve = computeOutputCurve()) outputCurveValues = std::move(*curve);
+    if (byTheUser && delegate != nullptr) delegate->curveDidChange();
     update();
-}
-
-void v2CurveEditorView::setControlPoints(const QVector<QPointF>& points) {
-    // Given in the view's units as it is now.
-    keepPointsInTheBox();
-    inputCurveValues = points;
-    pointsEdited_ = true;
-    update();
-}
-
-void v2CurveEditorView::resetToStraight() {
-    startFrom(straightPercentPoints());
-    pointsEdited_ = true;
-}
-
-QVector<QPointF> v2CurveEditorView::percentPoints() const {
-    QVector<QPointF> percent;
-    for (const QPointF& p : inputCurveValues) percent.push_back({p.x() / maxX() * 100, p.y() / maxY() * 100});
-    return percent;
 }
 
 void v2CurveEditorView::reportPoint(QPointF point) {
     if (delegate != nullptr) delegate->pointDidChange(point.x(), point.y());
 }
 
-QPointF v2CurveEditorView::heldInPlace(int index, QPointF location) const {
-    QPointF held = placeInOrder(inputCurveValues, index, location);
-    if (index == 0) held.setX(0);
-    if (index == inputCurveValues.size() - 1) held.setX(std::max(0.0, maxX()));
-    return held;
+std::pair<double, double> v2CurveEditorView::inputRange(int index) const {
+    const int last = static_cast<int>(inputCurveValues.size()) - 1;
+    if (index <= 0) return {0, 0};
+    if (index >= last) return {100, 100};
+    return {inputCurveValues[index - 1].x(), inputCurveValues[index + 1].x()};
 }
 
-QPointF v2CurveEditorView::insideBox(QPointF location) const {
-    return {std::clamp(location.x(), 0.0, std::max(0.0, maxX())), std::clamp(location.y(), 0.0, std::max(0.0, maxY()))};
+QPointF v2CurveEditorView::heldInPlace(int index, QPointF percent) const {
+    QPointF held = placeInOrder(inputCurveValues, index, percent);
+    if (index == 0) held.setX(0);
+    if (index == inputCurveValues.size() - 1) held.setX(100);
+    return held;
 }
 
 void v2CurveEditorView::movePoint(int index, double x, double y) {
     // A point that is not there is not moved in its stead.
     if (index < 0 || index >= inputCurveValues.size()) return;
     const QPointF held = heldInPlace(index, {x, y});
-    if (held != inputCurveValues[index]) pointsEdited_ = true;
+    const bool moved = held != inputCurveValues[index];
     inputCurveValues[index] = held;
+    if (index == currentIndex) activePoint = held;
     reportPoint(held);
+    if (moved) pointsChanged(true);
 }
 
-bool v2CurveEditorView::moveCurrentPoint(QPointF location) {
-    keepPointsInTheBox();
+bool v2CurveEditorView::moveCurrentPoint(QPointF percent) {
     if (!hasCurrentPoint()) return false;
-    movePoint(currentIndex, location.x(), insideBox(location).y());
-    activePoint = inputCurveValues[currentIndex];
-    update();
+    movePoint(currentIndex, percent.x(), insideBox(percent).y());
     return true;
 }
 
@@ -83,26 +104,23 @@ void v2CurveEditorView::updatePercentages() {
     xs.clear();
     ys.clear();
     for (auto it = inputCurveValues.crbegin(); it != inputCurveValues.crend(); ++it) {
-        xs.push_back(it->x() / maxX() * 100);
-        ys.push_back(it->y() / maxY() * 100);
+        xs.push_back(it->x());
+        ys.push_back(it->y());
     }
 }
 
-std::vector<std::pair<double, double>> v2CurveEditorView::percentPairs() const {
-    std::vector<std::pair<double, double>> points;
-    const std::size_t count = std::min(xs.size(), ys.size());
-    for (std::size_t k = 0; k < count; ++k) points.emplace_back(xs[k], ys[k]);
-    return points;
-}
-
 std::optional<double> v2CurveEditorView::curveValue(double x) const {
-    const auto value = curves::monotoneCurveThrough(percentPairs(), {x}, 0, 100);
+    std::vector<std::pair<double, double>> points;
+    for (const QPointF& p : inputCurveValues) points.emplace_back(p.x(), p.y());
+    const auto value = curves::monotoneCurveThrough(std::move(points), {x}, 0, 100);
     if (value.empty()) return std::nullopt;
     return value.front();
 }
 
 std::optional<std::vector<double>> v2CurveEditorView::computeOutputCurve() const {
-    auto curve = curves::monotoneCurveThrough(percentPairs(), scale, 0, 100);
+    std::vector<std::pair<double, double>> points;
+    for (const QPointF& p : inputCurveValues) points.emplace_back(p.x(), p.y());
+    auto curve = curves::monotoneCurveThrough(std::move(points), scale, 0, 100);
     if (curve.empty()) return std::nullopt;
     return curve;
 }
@@ -110,19 +128,21 @@ std::optional<std::vector<double>> v2CurveEditorView::computeOutputCurve() const
 QVector<QPointF> v2CurveEditorView::pointsFromPercentages(const std::vector<double>& values) const {
     QVector<QPointF> points;
     const std::size_t count = std::min(values.size(), scale.size());
-    for (std::size_t i = 0; i < count; ++i) points.push_back({scale[i] / 100 * maxX(), values[i] / 100 * maxY()});
+    for (std::size_t i = 0; i < count; ++i) points.push_back(toView({scale[i], values[i]}));
     return points;
 }
 
 int v2CurveEditorView::chosenPoint(QPointF location) const {
-    const QVector<int> hits = hitIndices(inputCurveValues, location);
+    QVector<QPointF> shown;
+    for (const QPointF& p : inputCurveValues) shown.push_back(toView(p));
+    const QVector<int> hits = hitIndices(shown, location);
     if (!hits.isEmpty()) return hits.back();
     // A press on the curve between two points, or anywhere else, takes the
     // inner point nearest it across: the end points are taken only by a hit,
     // so that a stray press never lands on the white or black end.
-    const auto inner = inputCurveValues.size() - 2;
+    const auto inner = shown.size() - 2;
     if (inner <= 0) return noPoint;
-    return pressedPointIndex(inputCurveValues.mid(1, inner), location) + 1;
+    return pressedPointIndex(shown.mid(1, inner), location) + 1;
 }
 
 void v2CurveEditorView::choosePoint(int index) {
@@ -133,39 +153,49 @@ void v2CurveEditorView::choosePoint(int index) {
 }
 
 void v2CurveEditorView::mouseDown(QPointF location, Qt::KeyboardModifiers) {
-    dragged_ = false;
-    keepPointsInTheBox();
-    // Before the first drawing there are no points to take.
-    if (inputCurveValues.isEmpty()) return;
-    choosePoint(chosenPoint(location));
+    drag_.release();
+    const int index = chosenPoint(location);
+    choosePoint(index);
+    // Only a press on a point can drag it; one beside the points chooses
+    // the nearest without taking hold of it.
+    if (hasCurrentPoint() && hitIndices({toView(inputCurveValues[index])}, location).size() == 1)
+        drag_.press(location, toView(inputCurveValues[index]));
     update();
 }
 
 void v2CurveEditorView::mouseDragged(QPointF location) {
     if (!hasCurrentPoint()) return;
-    dragged_ = true;
-    movePoint(currentIndex, location.x(), location.y());
-    activePoint = inputCurveValues[currentIndex];
-    update();
+    const auto to = drag_.pointFor(location, QApplication::startDragDistance());
+    if (!to) return;
+    const QPointF percent = toPercent(*to);
+    movePoint(currentIndex, percent.x(), percent.y());
 }
 
 void v2CurveEditorView::mouseUp(QPointF) {
-    // A press and release without a drag leaves the point where it was; a
-    // drag that left the box puts the point back on its nearest edge.
-    if (!hasCurrentPoint() || !dragged_) return;
-    dragged_ = false;
-    moveCurrentPoint(insideBox(inputCurveValues[currentIndex]));
+    // A drag that left the box puts the point back on its nearest edge.
+    const bool dragged = drag_.dragging();
+    drag_.release();
+    if (dragged) moveCurrentPoint(inputCurveValues[currentIndex]);
 }
 
 void v2CurveEditorView::keyDown(EditorKey key, bool shift) {
+    const int last = static_cast<int>(inputCurveValues.size()) - 1;
     const double step = nudgeStep(shift);
     QPointF nudge;
     switch (key) {
     case EditorKey::nextPoint:
+        if (currentIndex == last || last < 0) {
+            moveFocusOn(true);
+            return;
+        }
+        choosePoint(hasCurrentPoint() ? currentIndex + 1 : 0);
+        return;
     case EditorKey::previousPoint:
-        if (inputCurveValues.isEmpty()) return;
-        choosePoint(
-            wrappedIndex(currentIndex, static_cast<int>(inputCurveValues.size()), key == EditorKey::previousPoint));
+        if (currentIndex == 0 || last < 0) {
+            moveFocusOn(false);
+            return;
+        }
+        choosePoint(hasCurrentPoint() ? currentIndex - 1 : last);
         return;
     case EditorKey::right: nudge = {step, 0}; break;
     case EditorKey::left: nudge = {-step, 0}; break;
@@ -174,68 +204,43 @@ void v2CurveEditorView::keyDown(EditorKey key, bool shift) {
     case EditorKey::removePoint:
     case EditorKey::other: return;
     }
-    // Nudged from where the point is, so the first key moves it by one step.
-    if (hasCurrentPoint()) moveCurrentPoint(inputCurveValues[currentIndex] + nudge);
+    // Nudged in view units from where the point is, so the first key moves
+    // it by one step.
+    if (hasCurrentPoint()) moveCurrentPoint(toPercent(toView(inputCurveValues[currentIndex]) + nudge));
 }
 
-void v2CurveEditorView::resizeEvent(QResizeEvent* event) {
-    PointEditorView::resizeEvent(event);
-    keepPointsInTheBox();
-}
-
-void v2CurveEditorView::keepPointsInTheBox() {
-    const QSizeF now(maxX(), maxY());
-    if (now.isEmpty()) return;
-    if (!inputCurveValues.isEmpty() && !placedIn_.isEmpty() && now != placedIn_) {
-        const double sx = now.width() / placedIn_.width();
-        const double sy = now.height() / placedIn_.height();
-        for (int i = 0; i < inputCurveValues.size(); ++i)
-            inputCurveValues[i] = heldInPlace(i, {inputCurveValues[i].x() * sx, inputCurveValues[i].y() * sy});
-        activePoint = {activePoint.x() * sx, activePoint.y() * sy};
-    }
-    placedIn_ = now;
+void v2CurveEditorView::focusInEvent(QFocusEvent* event) {
+    PointEditorView::focusInEvent(event);
+    if (inputCurveValues.isEmpty()) return;
+    if (event->reason() == Qt::TabFocusReason) choosePoint(0);
+    if (event->reason() == Qt::BacktabFocusReason) choosePoint(static_cast<int>(inputCurveValues.size()) - 1);
+    update();
 }
 
 void v2CurveEditorView::drawRect(QPainter& painter) {
     drawEditor(painter);
     if (!hasCurrentPoint()) return;
     QPainterPath marker;
-    marker.addEllipse(activePoint, 2.5, 2.5);
+    marker.addEllipse(toView(activePoint), 2.5, 2.5);
     painter.setPen(QPen(activeColor, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(marker);
 }
 
 void v2CurveEditorView::drawEditor(QPainter& painter) {
-    keepPointsInTheBox();
-    const double w = maxX();
-    const double h = maxY();
-    if (inputCurveValues.isEmpty()) {
-        for (const QPointF& p : startPercent_) inputCurveValues.push_back({p.x() / 100 * w, p.y() / 100 * h});
-        for (int i = 0; i < inputCurveValues.size(); ++i) inputCurveValues[i] = heldInPlace(i, inputCurveValues[i]);
-    }
-    drawFrameAndGrid(painter, w, h, {0.25, 0.5, 0.75}, gridColor, true);
-
+    drawFrameAndGrid(painter, maxX(), maxY(), {0.25, 0.5, 0.75}, gridColor, true);
+    if (inputCurveValues.isEmpty()) return;
     QPainterPath path;
-    path.moveTo(inputCurveValues.front());
-    updatePercentages();
+    path.moveTo(toView(inputCurveValues.front()));
     for (const QPointF& p : inputCurveValues) {
-        path.moveTo(p);
-        path.addEllipse(p, 2, 2);
+        path.moveTo(toView(p));
+        path.addEllipse(toView(p), 2, 2);
     }
-    if (auto curve = computeOutputCurve()) outputCurveValues = std::move(*curve);
     const QVector<QPointF> curvePoints = pointsFromPercentages(outputCurveValues);
     if (!curvePoints.isEmpty()) {
         path.moveTo(curvePoints.front());
         for (const QPointF& p : curvePoints) path.lineTo(p);
     }
-    // Only a curve the user changed is reported: a drawing of the target in
-    // force, however often, leaves it in force as it is.
-    if (pointsEdited_ && delegate != nullptr) {
-        pointsEdited_ = false;
-        delegate->curveDidChange();
-    }
-
     painter.setPen(QPen(lineColor, 2.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);

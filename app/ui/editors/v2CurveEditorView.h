@@ -1,13 +1,13 @@
 #pragma once
 #include <QColor>
 #include <QPointF>
-#include <QSizeF>
 #include <QVector>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "Charts/drawing/NamedColors.h"
+#include "app/ui/editors/DragFromPress.h"
 #include "app/ui/editors/PointEditorView.h"
 
 namespace appui {
@@ -21,13 +21,21 @@ class ManualCurveEditorDelegate;
 // would fall are pooled), so a target made of it never swings out of the box
 // nor turns back; points on the diagonal give exactly the identity.
 //
+// The points are kept in percent of the box, and mapped to the view only to
+// be drawn and hit: a resize, however large, moves none of them.
+//
 // The first and last points keep their inputs (0 and 100) and an inner point
 // stays between its neighbours, whatever is pressed, dragged, typed or
-// nudged. A press that hits no point takes the inner point nearest it across
-// without moving it, and no point is chosen until a press or Tab chooses one.
+// nudged. A point moves only by a drag that starts on it and has gone the
+// platform's drag distance, and then by the pointer's displacement. A press
+// that hits no point takes the inner point nearest it across without moving
+// it; no point is chosen until a press or Tab chooses one. Tab walks the
+// points and, past the last (Shift+Tab before the first), moves on to the
+// window's other controls; Escape and Return go to the window.
+//
 // The editor starts from the points it is given (the target in force) and
-// reports a curve only once the user has changed the points: showing a
-// target, or drawing it again, changes nothing.
+// reports a curve, at once, only when the user has changed the points:
+// showing a target, drawing it or resizing changes nothing.
 class v2CurveEditorView : public PointEditorView {
     Q_OBJECT
 public:
@@ -39,7 +47,9 @@ public:
     static QVector<QPointF> straightPercentPoints();
 
     ManualCurveEditorDelegate* delegate = nullptr; // not owned
-    QVector<QPointF> inputCurveValues;             // five points once drawn
+    // The control points in percent of the box, in order of input.
+    QVector<QPointF> inputCurveValues = straightPercentPoints();
+    // The curve through them at the `scale` positions, 0 ... 100.
     std::vector<double> outputCurveValues;
     std::vector<double> xs; // control points in percent, last point first
     std::vector<double> ys;
@@ -47,38 +57,43 @@ public:
     QColor gridColor = charts::named::lightGray();
     QColor activeColor = Qt::green;
     int currentIndex = noPoint;
-    QPointF activePoint{0, 0};
+    QPointF activePoint{0, 0}; // the chosen point, percent
     std::vector<double> scale; // 256 input positions from 0 to 100
 
-    // Starts again from these points (percent of the box, in order of
-    // input), made at the next drawing; no point is chosen and nothing is
-    // reported until the user changes them.
+    // Shows these points (percent, in order of input; the straight target's
+    // when empty); no point is chosen and nothing is reported.
     void startFrom(const QVector<QPointF>& percentPoints);
-    // Points the user asked for as a whole (view units); the next drawing
-    // reports their curve.
-    void setControlPoints(const QVector<QPointF>& points);
-    // The straight target's points at the next drawing, reported.
+    // Points the user asked for as a whole (percent); their curve is
+    // reported.
+    void setControlPoints(const QVector<QPointF>& percentPoints);
+    // The straight target's points, reported.
     void resetToStraight();
-    // The control points in percent of the box, in point order.
-    QVector<QPointF> percentPoints() const;
     // Whether a press or Tab has chosen one of the points.
     bool hasCurrentPoint() const { return currentIndex >= 0 && currentIndex < inputCurveValues.size(); }
 
-    // Moves the chosen point as near the location as it may go (its input
-    // held, its output kept within the box) and reports where it went; false
-    // when no point is chosen.
-    bool moveCurrentPoint(QPointF location);
+    // The inputs (percent) point `index` may take: between its neighbours',
+    // the end points only their own.
+    std::pair<double, double> inputRange(int index) const;
 
-    // Moves point i towards (x, y), its input held in place, and reports
-    // where it went; an index outside the points moves nothing.
+    // Moves the chosen point to a place in percent, its input held between
+    // its neighbours and its output kept within the box, and reports where
+    // it went; false when no point is chosen.
+    bool moveCurrentPoint(QPointF percent);
+
+    // Moves point i towards (x, y) in percent, its input held in place, and
+    // reports where it went; an index outside the points moves nothing.
     virtual void movePoint(int index, double x, double y);
     virtual void updatePercentages();
-    // The points of a curve given at the `scale` positions.
+    // The view points of a curve given at the `scale` positions.
     virtual QVector<QPointF> pointsFromPercentages(const std::vector<double>& values) const;
-    // The curve through the percentage pairs at x; nothing without a pair.
+    // The curve through the points at x; nothing without points.
     virtual std::optional<double> curveValue(double x) const;
-    // The curve at every `scale` position; nothing without a pair.
+    // The curve at every `scale` position; nothing without points.
     std::optional<std::vector<double>> computeOutputCurve() const;
+
+    // Between percent of the box and the view's y-up units.
+    QPointF toView(QPointF percent) const;
+    QPointF toPercent(QPointF view) const;
 
 protected:
     virtual void drawEditor(QPainter& painter);
@@ -88,31 +103,24 @@ protected:
     void mouseDragged(QPointF location) override;
     void mouseUp(QPointF location) override;
     void keyDown(EditorKey key, bool shift) override;
-    // The points keep their place in the box when the view changes size.
-    void resizeEvent(QResizeEvent* event) override;
+    // Entered by Tab, the walk starts at the first point; by Shift+Tab, at
+    // the last.
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
-    // Where point `index` may go for a location: between its neighbours, the
-    // end points at their own inputs.
-    QPointF heldInPlace(int index, QPointF location) const;
-    QPointF insideBox(QPointF location) const;
+    // Where point `index` may go for a place in percent: its input within
+    // inputRange (a hair inside a neighbour's), its output as given.
+    QPointF heldInPlace(int index, QPointF percent) const;
     // The press's point: the last point hit, or the inner point nearest
     // across; noPoint without points.
     int chosenPoint(QPointF location) const;
     void choosePoint(int index);
     void reportPoint(QPointF point);
-    // The (xs, ys) pairs.
-    std::vector<std::pair<double, double>> percentPairs() const;
+    // The curve recomputed from the points; reported when the user changed
+    // them.
+    void pointsChanged(bool byTheUser);
 
-    // Scales the points to the view's size when it is not the size they were
-    // placed in (a resize event of a hidden view does not say the old size).
-    void keepPointsInTheBox();
-
-    QVector<QPointF> startPercent_ = straightPercentPoints();
-    QSizeF placedIn_;
-    // The user changed the points since the curve was last reported.
-    bool pointsEdited_ = false;
-    bool dragged_ = false;
+    DragFromPress drag_;
 };
 
 } // namespace appui

@@ -75,11 +75,8 @@ void qcv2LinearizationViewController::prepareForSegue(const QString& identifier,
     if (identifier == QStringLiteral("ShowManualCurve")) {
         if (auto* manual = qobject_cast<v2LinearizationManualCurveViewController*>(destination)) {
             manual->useMatteCompression = model.matteDensityRange;
-            // The dialog opens on the target in force: the points the user
-            // drew it through, or the straight line once a load has put the
-            // straight target back (or before any was drawn).
-            const bool drawnTargetInForce = model.manualCurve == manualTargetOfPoints_;
-            manual->showTarget(drawnTargetInForce ? manualTargetPoints_ : QVector<QPointF>());
+            // The dialog opens on the target in force.
+            manual->showTarget(manualTargetPointsInForce());
         }
         return;
     }
@@ -92,6 +89,16 @@ void qcv2LinearizationViewController::prepareForSegue(const QString& identifier,
     editor->editorDelegate = this;
     editor->inkList = model.quadData->inkList;
     editor->manualQuadInput = *model.quadData->outputQuadCurveArray;
+}
+
+QVector<QPointF> qcv2LinearizationViewController::manualTargetPointsInForce() const {
+    const bool drawnTargetInForce = model.manualCurve == manualTargetOfPoints_;
+    return drawnTargetInForce ? manualTargetPoints_ : QVector<QPointF>();
+}
+
+void qcv2LinearizationViewController::showManualTargetInDialog() {
+    if (auto* manual = qobject_cast<v2LinearizationManualCurveViewController*>(manualCurveDialog_.data()))
+        manual->showTarget(manualTargetPointsInForce());
 }
 
 void qcv2LinearizationViewController::didUpdateCurves(const Curves& curves) {

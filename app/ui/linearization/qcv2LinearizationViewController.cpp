@@ -186,6 +186,8 @@ bool qcv2LinearizationViewController::takeMeasurementFile(const std::shared_ptr<
     reloadTable();
     showDmax();
     model.restartCorrection();
+    // A new file starts with the straight target: an open dialog shows it.
+    showManualTargetInDialog();
     measurementFileNameLabel->setText(QString::fromStdString(file->filename.value_or(std::string())));
     return true;
 }

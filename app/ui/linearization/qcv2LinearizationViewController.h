@@ -154,6 +154,12 @@ private:
     void viewDidLoad();
     void connectActions();
     void updateManualCurveWithNotification(const platform::Notification& notification);
+    // The points of the target in force, in percent: those the user drew it
+    // through, or none (the straight target) once a load has put the
+    // straight target back, or before any was drawn.
+    QVector<QPointF> manualTargetPointsInForce() const;
+    // The open manual-curve dialog, if any, shows the target in force.
+    void showManualTargetInDialog();
     // The table's rows and flags as the model and find-errors have them.
     void reloadTable();
     void showDmax();
