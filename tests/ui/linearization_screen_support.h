@@ -105,7 +105,9 @@ protected:
         screen->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
     }
-    void TearDown() override { QTest::keyRelease(screen.get(), Qt::Key_Alt); }
+    void TearDown() override {
+        if (screen) QTest::keyRelease(screen.get(), Qt::Key_Alt);
+    }
 
     template <class W>
     W* find(const char* name) const {

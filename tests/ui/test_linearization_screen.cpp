@@ -254,6 +254,7 @@ TEST_F(LinearizationScreen, TypedSmoothingValuesMoveTheSlidersAndAreKeptInRange)
         const auto alerts = services.alerts->shown.size();
         const auto posts = ramps.objects().size();
         type(t.field, QString::fromUtf8(t.typed));
+        find<QLineEdit>(t.field)->clearFocus(); // and left: Return and leaving act once
         EXPECT_EQ(text(t.field), QString::fromUtf8(t.shown));
         const char* slider =
             QByteArray(t.field).startsWith("moving") ? "movingAverageSmoothingSlider" : "splineSmoothingSlider";
@@ -269,6 +270,48 @@ TEST_F(LinearizationScreen, TypedSmoothingValuesMoveTheSlidersAndAreKeptInRange)
             EXPECT_EQ(services.alerts->shown.size(), alerts);
         }
     }
+}
+
+// A number typed and left without Return (Tab, a click on Save) is in force
+// as soon as it shows; a field passed through or left empty changes nothing.
+TEST_F(LinearizationScreen, ASmoothingValueTypedAndLeftIsInForce) {
+    loadMeasurements(labListFile(dir, "wedge.txt", darkMidtones()));
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    auto* window = find<QLineEdit>("movingAverageSmoothingWindowSizeLabel");
+    auto* spline = find<QLineEdit>("splineSmoothingSliderLabel");
+    const auto typeOnly = [](QLineEdit* field, const QString& typed) {
+        field->setFocus();
+        field->selectAll();
+        if (typed.isEmpty())
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(field, typed);
+    };
+    typeOnly(window, QStringLiteral("20"));
+    spline->setFocus(); // Tab
+    EXPECT_EQ(find<QSlider>("movingAverageSmoothingSlider")->value(), 20);
+    EXPECT_EQ(model().avgWindowSize, 12);
+    typeOnly(spline, QStringLiteral("50"));
+    button("saveButtonPressed")->setFocus(Qt::MouseFocusReason); // the press on Save
+    EXPECT_EQ(model().splinePercent, 0.5);
+    EXPECT_EQ(spline->text(), QStringLiteral("50"));
+
+    const auto posts = ramps.objects().size();
+    window->setFocus();
+    spline->setFocus();
+    typeOnly(spline, QString());
+    window->setFocus();
+    EXPECT_EQ(spline->text(), QStringLiteral("50")) << "left empty, it shows the value in force again";
+    EXPECT_EQ(model().splinePercent, 0.5);
+    EXPECT_EQ(ramps.objects().size(), posts) << "nothing recomputed";
+    EXPECT_TRUE(services.alerts->shown.empty());
+
+    // A field typed into when the screen goes loses the focus as it goes:
+    // that reaches nothing of the screen (the sanitizer build stops at a use
+    // after free).
+    typeOnly(window, QStringLiteral("30"));
+    screen.reset();
 }
 
 TEST_F(LinearizationScreen, SortOrdersByLightnessAndOptionRevertsToTheFilesOrder) {

@@ -57,7 +57,9 @@ protected:
         ASSERT_TRUE(editor && input && output && ok);
         editor->repaint();
     }
-    void TearDown() override { QTest::keyRelease(dialog.get(), Qt::Key_Alt); }
+    void TearDown() override {
+        if (dialog) QTest::keyRelease(dialog.get(), Qt::Key_Alt);
+    }
 
     ManualCurvePayload lastCurve() const { return posted->last<ManualCurvePayload>(); }
     // Mouse input in the editor's y-up coordinates.
@@ -232,6 +234,16 @@ TEST_P(ManualCurveDialogTest, AValueTypedAndLeftIsTakenOnce) {
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(editor->inputCurveValues[2], QPointF(50, 30)) << "OK takes the value typed before it";
+    EXPECT_EQ(posted->objects().size(), 2u);
+
+    // A field typed into when the dialog goes loses the focus as it goes:
+    // that reaches nothing of the dialog.
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    output->setFocus();
+    QTest::keyClicks(output, QStringLiteral("7"));
+    dialog.reset();
     EXPECT_EQ(posted->objects().size(), 2u);
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/ui/linearization/LinearizationScreenRules.h"
 #include "app/ui/widgets/FieldText.h"
+#include "app/ui/widgets/TypedFieldTaker.h"
 #include "platform/Services.h"
 
 namespace appui {
@@ -20,17 +21,19 @@ SmoothingControls::SmoothingControls(QSlider& windowSlider, QLineEdit& windowFie
       windowInForce_(windowField.text()),
       splineInForce_(splineField.text()) {}
 
+SmoothingControls::~SmoothingControls() = default;
+
 void SmoothingControls::connectActions(QObject& context, Actions actions) {
     // actionTriggered comes from the user's own moves only; a slider set
     // from code stays quiet.
     QObject::connect(
         &windowSlider_, &QSlider::actionTriggered, &context,
         [this, moved = std::move(actions.windowSliderMoved)](int) { moved(windowSlider_.sliderPosition()); });
-    QObject::connect(&windowField_, &QLineEdit::returnPressed, &context, std::move(actions.windowTyped));
+    windowTaker_ = std::make_unique<TypedFieldTaker>(windowField_, std::move(actions.windowTyped));
     QObject::connect(
         &splineSlider_, &QSlider::actionTriggered, &context,
         [this, moved = std::move(actions.splineSliderMoved)](int) { moved(splineSlider_.sliderPosition()); });
-    QObject::connect(&splineField_, &QLineEdit::returnPressed, &context, std::move(actions.splineTyped));
+    splineTaker_ = std::make_unique<TypedFieldTaker>(splineField_, std::move(actions.splineTyped));
 }
 
 void SmoothingControls::showValue(int value) {
@@ -56,6 +59,11 @@ std::optional<double> SmoothingControls::takeTypedValue(QLineEdit& field, QSlide
     // A typo read as the number it starts with, or as 0, would smooth every
     // curve by a strength the user never asked for.
     const QString typed = field.text();
+    // A field left empty asks for nothing: it shows what is in force again.
+    if (typed.trimmed().isEmpty()) {
+        field.setText(inForce);
+        return std::nullopt;
+    }
     const auto number = typedNumber(typed);
     if (!number) {
         field.setText(inForce);

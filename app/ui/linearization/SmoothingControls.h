@@ -2,12 +2,15 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLineEdit;
 class QSlider;
 
 namespace appui {
+
+class TypedFieldTaker;
 
 // The linearization screen's two smoothing strengths, each a slider with a
 // text field beside it that shows and takes the same value: the moving
@@ -17,9 +20,12 @@ namespace appui {
 class SmoothingControls {
 public:
     SmoothingControls(QSlider& windowSlider, QLineEdit& windowField, QSlider& splineSlider, QLineEdit& splineField);
+    ~SmoothingControls();
 
     // Calls the actions for the user's own changes only: a slider moved (by
-    // drag, click, key or wheel), with its new position, or Return in a field.
+    // drag, click, key or wheel), with its new position, or a number typed
+    // into a field and then Return, or the field left (Tab, a click
+    // elsewhere, Save), once per edit.
     struct Actions {
         std::function<void(int position)> windowSliderMoved;
         std::function<void()> windowTyped;
@@ -45,7 +51,8 @@ public:
     //   takes it.
     // A number brought to its limit is shown as the limit. Text that is not
     // wholly a number gives nothing: the alert "Smoothing Not Changed" says
-    // why and the field shows the value in force again.
+    // why and the field shows the value in force again. A field left empty
+    // gives nothing either, and shows the value in force again.
     std::optional<double> strengthOfTypedValue();
 
 private:
@@ -61,6 +68,10 @@ private:
     // What each field showed when its value was last taken.
     QString windowInForce_;
     QString splineInForce_;
+    // Held until the controls go, so that a field losing the focus while the
+    // screen is torn down reaches no action.
+    std::unique_ptr<TypedFieldTaker> windowTaker_;
+    std::unique_ptr<TypedFieldTaker> splineTaker_;
 };
 
 } // namespace appui
