@@ -165,9 +165,10 @@ for control in gammaSlider boostSlider curveNameList; do
   for button in 5 4 6 7; do xdotool click --repeat 6 --delay 40 "$button"; done
 done
 # A click on Gamma's knob, after every notch, gives it the keyboard: once
-# the editor says so, every notch has been handled.
+# the editor says so, every notch has been handled (unless a notch switched
+# the editor to a channel, which hides Gamma).
 xdotool mousemove $(grep '^handle gammaSlider ' "$out" | tail -n 1 | cut -d' ' -f3,4) click 1
-await '^editor .* focus=gammaSlider ' "$at" >/dev/null
+await '^editor (.* focus=gammaSlider |shown=channel )' "$at" >/dev/null
 shot editor-wheel-over-unclicked-controls
 while read -r line; do
   [[ $(shown_by_editor "$line") == "$before_wheel" ]] ||
