@@ -1,30 +1,43 @@
-// The wheel over the screens of a window too small for them (a laptop's):
-// it scrolls the page and changes no setting on the way, unless the control
-// under the pointer was clicked first.
+// The wheel over the screens of a window too small for them (a laptop's),
+// and over the Edit Curves window: it scrolls the page, or does nothing, and
+// changes no setting on the way, unless the user clicked the control under
+// the pointer first.
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTest>
 #include <QWheelEvent>
 
+#include "app/ui/editors/CustomCurveEditorVC.h"
+#include "app/ui/editors/QuadCurveEditorView.h"
+#include "app/ui/graphs/QuadCurveGraph.h"
 #include "app/ui/shell/ApplicationShell.h"
 #include "app/ui/shell/MainWindow.h"
+#include "tests/ui/ui_test_support.h"
 
 namespace appui {
 namespace {
 
-// Notches of a mouse wheel turned towards the user, over the middle of the
-// control.
-void turnWheelDown(QWidget* control, int notches) {
+const QPoint notchDown(0, -120);
+const QPoint notchUp(0, 120);
+const QPoint notchRight(-120, 0);
+
+// Quick notches of a mouse wheel (down, or sideways as a tilted wheel or a
+// touchpad sends them) over the middle of the control.
+void turnWheel(QWidget* control, int notches, QPoint notch = notchDown) {
     const QPointF at(control->width() / 2.0, control->height() / 2.0);
     for (int i = 0; i < notches; ++i) {
-        QWheelEvent wheel(at, control->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+        QWheelEvent wheel(at, control->mapToGlobal(at), QPoint(), notch, Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(control, &wheel);
     }
@@ -35,56 +48,152 @@ int valueOf(QWidget* control) {
     return qobject_cast<QComboBox*>(control)->currentIndex();
 }
 
-TEST(WheelScrollsPage, TheWheelOverAControlScrollsTheScreenUnlessTheControlHasTheFocus) {
+// A click on the slider's knob, as the window system delivers it.
+void clickKnob(QSlider* slider) {
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    const QRect knob = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, knob.center());
+}
+
+// The Edit Curves window opened from the blending screen, as its button does.
+CustomCurveEditorVC* openEditCurves(MainWindow& window) {
+    window.findChild<QPushButton*>(QStringLiteral("customCurveButton"))->click();
+    auto* editor = window.findChild<CustomCurveEditorVC*>();
+    if (!editor) return nullptr;
+    // Active, with its first control focused, as a window system shows it.
+    editor->activateWindow();
+    return QTest::qWaitFor([editor] { return QApplication::activeWindow() == editor; }) ? editor : nullptr;
+}
+
+// What the Edit Curves window shows and hands back.
+struct EditorState {
+    QString gamma, boost, channel;
+    bool pointEditorShown;
+    CustomCurveEditorVC::Curves curves;
+    bool operator==(const EditorState&) const = default;
+};
+
+EditorState stateOf(const CustomCurveEditorVC& editor) {
+    return {editor.gammaLabel->text(), editor.boostLabel->text(), editor.curveNameList->currentText(),
+            editor.quadEditor->isVisible(), editor.manualQuadOutput};
+}
+
+TEST(WheelScrollsPage, TheWheelOverAControlScrollsTheScreenUnlessTheControlWasClicked) {
     ApplicationShell shell;
     auto& window = shell.mainWindow();
     window.resize(1264, 620);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     auto* tabs = window.findChild<QTabWidget*>();
+    // How the user then chooses the control, before a notch that must change
+    // it. A row of the Edit Curves window has no scroller: the wheel over an
+    // unchosen control there does nothing. Its Edit Channel pop-up has the
+    // focus the window gave it as it opened, and no choice.
+    enum class Choice { focusByMouse, knobClicked, tabbedTo, none };
     struct Row {
         int tab;
         const char* scroller;
         const char* control;
+        Choice choice;
     };
     const Row rows[] = {
-        {0, "blendingScreenScroller", "cyanHighlightSlider"},
-        {0, "blendingScreenScroller", "printerModelSelectionMenu"},
-        {1, "linearizationScreenScroller", "movingAverageSmoothingSlider"},
-        {1, "linearizationScreenScroller", "exportFileOptionsPopupButton"},
+        {0, "blendingScreenScroller", "cyanHighlightSlider", Choice::focusByMouse},
+        {0, "blendingScreenScroller", "printerModelSelectionMenu", Choice::focusByMouse},
+        {1, "linearizationScreenScroller", "movingAverageSmoothingSlider", Choice::focusByMouse},
+        {1, "linearizationScreenScroller", "exportFileOptionsPopupButton", Choice::focusByMouse},
+        {0, nullptr, "gammaSlider", Choice::knobClicked},
+        {0, nullptr, "boostSlider", Choice::tabbedTo},
+        {0, nullptr, "curveNameList", Choice::none},
     };
+    const struct {
+        int notches;
+        QPoint notch;
+    } turns[] = {{1, notchDown}, {20, notchDown}, {1, notchRight}, {20, notchRight}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.control);
         tabs->setCurrentIndex(row.tab);
-        auto* scroller = window.findChild<QScrollArea*>(QString::fromLatin1(row.scroller));
-        ASSERT_NE(scroller, nullptr);
-        auto* control = scroller->findChild<QWidget*>(QString::fromLatin1(row.control));
+        QScrollArea* scroller = nullptr;
+        QPointer<CustomCurveEditorVC> editor;
+        QWidget* control = nullptr;
+        if (row.scroller) {
+            scroller = window.findChild<QScrollArea*>(QString::fromLatin1(row.scroller));
+            ASSERT_NE(scroller, nullptr);
+            control = scroller->findChild<QWidget*>(QString::fromLatin1(row.control));
+            QApplication::processEvents();
+            ASSERT_GT(scroller->verticalScrollBar()->maximum(), 0) << "the screen scrolls at this size";
+            window.setFocus();
+        } else {
+            editor = openEditCurves(window);
+            ASSERT_NE(editor, nullptr);
+            ASSERT_GT(editor->curveNameList->count(), 1) << "a channel the wheel could choose";
+            control = editor->findChild<QWidget*>(QString::fromLatin1(row.control));
+        }
         ASSERT_NE(control, nullptr);
-        QApplication::processEvents();
-        ASSERT_GT(scroller->verticalScrollBar()->maximum(), 0) << "the screen scrolls at this size";
-        window.setFocus();
-        scroller->verticalScrollBar()->setValue(0);
         const int value = valueOf(control);
+        const EditorState opened = editor ? stateOf(*editor) : EditorState{};
 
-        turnWheelDown(control, 3);
-        EXPECT_EQ(valueOf(control), value) << "the setting stays";
-        EXPECT_GT(scroller->verticalScrollBar()->value(), 0) << "the page moved";
-        EXPECT_FALSE(control->hasFocus()) << "the wheel gives no focus";
-
-        // Once clicked (or tabbed to) the control takes the wheel.
-        const int scrolled = scroller->verticalScrollBar()->value();
-        control->setFocus(Qt::MouseFocusReason);
-        turnWheelDown(control, 1);
-        EXPECT_NE(valueOf(control), value);
-        EXPECT_EQ(scroller->verticalScrollBar()->value(), scrolled);
-    }
-    // No control of either screen takes the focus from the wheel.
-    for (auto* scroller : window.findChildren<QScrollArea*>())
-        for (auto* control : scroller->findChildren<QWidget*>())
-            if (qobject_cast<QSlider*>(control) || qobject_cast<QComboBox*>(control) ||
-                qobject_cast<QAbstractSpinBox*>(control)) {
-                EXPECT_NE(control->focusPolicy(), Qt::WheelFocus) << control->objectName().toStdString();
+        for (const auto& turn : turns) {
+            SCOPED_TRACE(QStringLiteral("%1 notches of (%2, %3)")
+                             .arg(turn.notches)
+                             .arg(turn.notch.x())
+                             .arg(turn.notch.y())
+                             .toStdString());
+            if (scroller) scroller->verticalScrollBar()->setValue(0);
+            QWidget* focused = QApplication::focusWidget();
+            turnWheel(control, turn.notches, turn.notch);
+            EXPECT_EQ(valueOf(control), value) << "the setting stays";
+            EXPECT_EQ(QApplication::focusWidget(), focused) << "the wheel gives no focus";
+            if (scroller && turn.notch == notchDown) {
+                EXPECT_GT(scroller->verticalScrollBar()->value(), 0) << "the page moved";
             }
+            if (editor) {
+                EXPECT_TRUE(stateOf(*editor) == opened) << "the window shows and hands back what it opened with";
+            }
+        }
+
+        // Once clicked (or tabbed to) the control takes the wheel, and the
+        // page stays.
+        if (row.choice == Choice::focusByMouse) {
+            const int scrolled = scroller->verticalScrollBar()->value();
+            control->setFocus(Qt::MouseFocusReason);
+            turnWheel(control, 1);
+            EXPECT_NE(valueOf(control), value);
+            EXPECT_EQ(scroller->verticalScrollBar()->value(), scrolled);
+        } else if (row.choice != Choice::none) {
+            auto* slider = qobject_cast<QSlider*>(control);
+            if (row.choice == Choice::knobClicked) clickKnob(slider);
+            for (int presses = 0; row.choice == Choice::tabbedTo && !slider->hasFocus() && presses < 10; ++presses)
+                uitest::key(QApplication::focusWidget(), Qt::Key_Tab);
+            const int chosen = slider->value();
+            const EditorState before = stateOf(*editor);
+            turnWheel(control, 1, notchUp);
+            EXPECT_NE(slider->value(), chosen);
+            EXPECT_FALSE(stateOf(*editor) == before) << "the window shows the new setting";
+            // A press elsewhere in the window takes the choice back.
+            QTest::mouseClick(editor->quadCurveGraph, Qt::LeftButton, Qt::NoModifier,
+                              editor->quadCurveGraph->rect().center());
+            const int pressedAway = slider->value();
+            turnWheel(control, 1, notchUp);
+            EXPECT_EQ(slider->value(), pressedAway);
+        }
+        if (editor) {
+            editor->reject();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(editor, nullptr) << "the window is gone";
+        }
+    }
+    // No control of the application takes the focus from the wheel.
+    for (auto* control : QApplication::allWidgets())
+        if (qobject_cast<QSlider*>(control) || qobject_cast<QComboBox*>(control) ||
+            qobject_cast<QAbstractSpinBox*>(control)) {
+            EXPECT_NE(control->focusPolicy(), Qt::WheelFocus) << control->objectName().toStdString();
+        }
 }
 
 } // namespace

@@ -9,10 +9,13 @@
 //         tone=<the nine tone sliders' values> lab=<the nine Lab read-outs>
 //   lnotes <the linearization notes, line feeds as \n>  when they change
 //   menu <title>                      a menu of the menu bar is open
-//   editor shown=<graph|channel> channels=<pop-up items> points=<n> ordered=<0|1> axis=<top axis labels>
+//   editor shown=<graph|channel> gamma=<shown> boost=<shown> channel=<pop-up index>
+//          focus=<control with the keyboard> channels=<pop-up items> points=<n>
+//          ordered=<0|1> axis=<top axis labels>
 //          active=<input>,<value>  (the point last pressed or dragged)
 //                                     the custom curve editor, when it changes,
-//                                     after "ready" lines of its controls;
+//                                     after "ready" lines of its controls and
+//                                     the gamma slider's "handle" line;
 //                                     "editor closed" when it closes
 //   notes <the summary's cyan line>   when the blend summary changes
 //   preview <generation> <w> <h> <dark rgb> <mid rgb> <light rgb>
@@ -96,7 +99,7 @@ QString geometryLine(const QWidget* widget) {
 
 void printGeometry(const QWidget* widget) { printLine(geometryLine(widget)); }
 
-void printHandle(QSlider* slider) {
+QString handleLine(const QSlider* slider) {
     QStyleOptionSlider option;
     option.initFrom(slider);
     option.orientation = slider->orientation();
@@ -107,12 +110,15 @@ void printHandle(QSlider* slider) {
     option.subControls = QStyle::SC_SliderHandle;
     const QRect knob = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
     const QPoint centre = slider->mapToGlobal(knob.center());
-    printLine(QStringLiteral("handle %1 %2 %3").arg(slider->objectName()).arg(centre.x()).arg(centre.y()));
+    return QStringLiteral("handle %1 %2 %3").arg(slider->objectName()).arg(centre.x()).arg(centre.y());
 }
 
+void printHandle(const QSlider* slider) { printLine(handleLine(slider)); }
+
 // The custom curve editor as the user sees it: the whole set's graph or one
-// channel's curve, the channel pop-up, the curve's points and whether they
-// run in x order, and the graph's top axis labels.
+// channel's curve, the gamma and boost shown, the channel chosen and the
+// pop-up's items, the control with the keyboard, the curve's points and
+// whether they run in x order, and the graph's top axis labels.
 QString editorState(appui::CustomCurveEditorVC& editor) {
     const auto& points = editor.quadEditor->inputCurveValues;
     bool ordered = true;
@@ -127,14 +133,19 @@ QString editorState(appui::CustomCurveEditorVC& editor) {
     // and value (0 to 65535).
     const auto* view = editor.quadEditor;
     const QPointF active = view->activePoint;
-    return QStringLiteral("editor shown=%1 channels=%2 points=%3 ordered=%4 axis=%5 active=%6,%7")
-        .arg(view->isVisible() ? QStringLiteral("channel") : QStringLiteral("graph"))
-        .arg(channels.join(',').replace(' ', '_'))
-        .arg(points.size())
-        .arg(ordered ? 1 : 0)
-        .arg(labels.join(',').replace(' ', '_'))
-        .arg(view->maxX() > 0 ? std::lround(active.x() / view->maxX() * 255) : 0)
-        .arg(view->maxY() > 0 ? std::lround(active.y() / view->maxY() * 65535) : 0);
+    const QWidget* focus = editor.focusWidget();
+    return QStringLiteral("editor shown=%1 gamma=%2 boost=%3 channel=%4 focus=%5 ")
+               .arg(view->isVisible() ? QStringLiteral("channel") : QStringLiteral("graph"), editor.gammaLabel->text(),
+                    editor.boostLabel->text())
+               .arg(editor.curveNameList->currentIndex())
+               .arg(focus ? focus->objectName() : QStringLiteral("none")) +
+           QStringLiteral("channels=%1 points=%2 ordered=%3 axis=%4 active=%5,%6")
+               .arg(channels.join(',').replace(' ', '_'))
+               .arg(points.size())
+               .arg(ordered ? 1 : 0)
+               .arg(labels.join(',').replace(' ', '_'))
+               .arg(view->maxX() > 0 ? std::lround(active.x() / view->maxX() * 255) : 0)
+               .arg(view->maxY() > 0 ? std::lround(active.y() / view->maxY() * 65535) : 0);
 }
 
 QString rgb(QRgb c) { return QStringLiteral("%1,%2,%3").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)); }
@@ -320,10 +331,12 @@ int runWindow(bool asOpened) {
         // their places are reported again whenever they have moved.
         QString editorNow;
         if (editor) {
-            const QList<QWidget*> controls{editor->quadEditor, editor->curveNameList, editor->acceptEditButton,
-                                           editor->finishEditingButton, editor->quadCurveGraph};
+            const QList<QWidget*> controls{
+                editor->quadEditor,     editor->curveNameList, editor->acceptEditButton, editor->finishEditingButton,
+                editor->quadCurveGraph, editor->gammaSlider,   editor->boostSlider};
             for (QWidget* control : controls)
                 editorNow += geometryLine(control) + (control->isVisible() ? "\n" : " hidden\n");
+            editorNow += handleLine(editor->gammaSlider) + "\n";
             editorNow += editorState(*editor);
         }
         if (editorNow != lastEditorState) {

@@ -12,6 +12,9 @@
 #     a middle click) does nothing; copied text still pastes;
 #   - the custom curve editor with only a .quad loaded is handed no curves;
 #     with a wedge too it shows them on a readable axis;
+#   - the wheel over the editor's Gamma, Boost and Edit Channel, none of them
+#     clicked, changes nothing the editor shows, and the export after Finish
+#     Editing is the same file;
 #   - the custom curve editor on a measured wedge and its .quad: a press on
 #     the K curve between two points, dragged up 20 px, moves one point and
 #     keeps them in order; Accept, Finish Editing and the export write a K
@@ -145,6 +148,38 @@ save_export() { # path: Save with the export pop-up at Linearized .quad
   wait_for "$deadline_seconds" test -s "$1" || fail "no $(basename "$1") was written"
 }
 save_export "$work/out/before.quad"
+
+# --- the wheel over the editor's controls, none of them clicked -------------
+# The editor opens with the keyboard on a control of its own choosing; six
+# notches each way (down, up, left, right) over Gamma, Boost and Edit
+# Channel change nothing it shows, and Finish Editing hands back the curves
+# it was given: the export is the same file.
+at=$(mark)
+click_on CustomCurveEditor
+opened=$(await '^editor shown=graph' "$at")
+shown_by_editor() { grep -o 'shown=[a-z]* gamma=[^ ]* boost=[^ ]* channel=[0-9]*' <<<"$1"; }
+before_wheel=$(shown_by_editor "$opened")
+opening_focus=$(grep -o 'focus=[^ ]*' <<<"$opened")
+for control in gammaSlider boostSlider curveNameList; do
+  xdotool mousemove $(centre "$control")
+  for button in 5 4 6 7; do xdotool click --repeat 6 --delay 40 "$button"; done
+done
+# A click on Gamma's knob, after every notch, gives it the keyboard: once
+# the editor says so, every notch has been handled (unless a notch switched
+# the editor to a channel, which hides Gamma).
+xdotool mousemove $(grep '^handle gammaSlider ' "$out" | tail -n 1 | cut -d' ' -f3,4) click 1
+await '^editor (.* focus=gammaSlider |shown=channel )' "$at" >/dev/null
+shot editor-wheel-over-unclicked-controls
+while read -r line; do
+  [[ $(shown_by_editor "$line") == "$before_wheel" ]] ||
+    fail "the wheel over a control not clicked changed the editor from $before_wheel: $line"
+done < <(tail -n +"$((at + 1))" "$out" | grep '^editor shown=')
+at=$(mark)
+click_on finishEditingButton
+await '^editor closed' "$at" >/dev/null
+save_export "$work/out/after-wheel.quad"
+cmp "$work/out/before.quad" "$work/out/after-wheel.quad" || fail "the wheel over the editor changed the exported curves"
+echo "ok: 6 notches each way over Gamma, Boost and Edit Channel, none clicked, leave $before_wheel ($opening_focus at opening) and the export byte-identical"
 k_curve() { awk '/^# K/ { k = 1; next } /^#/ { k = 0 } k' "$1"; }
 at=$(mark)
 click_on CustomCurveEditor

@@ -5,6 +5,7 @@
 #include "app/ui/shell/AppDelegate.h"
 #include "app/ui/shell/BlockedWindowsTakeNoFocus.h"
 #include "app/ui/shell/MainWindow.h"
+#include "app/ui/widgets/WheelChangesOnlyChosenControls.h"
 #include "platform/qt/QtServices.h"
 
 namespace appui {
@@ -19,6 +20,7 @@ ApplicationShell::ApplicationShell()
     services.delegate = delegate_;
     blockedWindows_ = std::make_unique<BlockedWindowsTakeNoFocus>();
     QCoreApplication::instance()->installEventFilter(blockedWindows_.get());
+    letWheelChangeOnlyChosenControls();
 }
 
 ApplicationShell::~ApplicationShell() { platform::services() = {}; }

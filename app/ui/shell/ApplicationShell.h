@@ -10,7 +10,8 @@ class MainWindow;
 // Everything the running application is made of: the delegate, the main
 // window, and the platform services installed for the models. Installs the
 // services on construction and removes them again on destruction; while it
-// lives, windows blocked by a modal panel take no keyboard.
+// lives, windows blocked by a modal panel take no keyboard. It installs the
+// application's wheel rule, which stays for the application's life.
 class ApplicationShell {
 public:
     ApplicationShell();

@@ -22,7 +22,6 @@
 #include "app/ui/shell/AppDelegate.h"
 #include "app/ui/widgets/BringToFront.h"
 #include "app/ui/widgets/NotificationPayloads.h"
-#include "app/ui/widgets/WheelScrollsPage.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 
@@ -39,7 +38,9 @@ constexpr QSize frameAllowance(16, 40);
 // than the screen's controls need (a laptop's screen), the screen keeps the
 // size it needs and scrolls, so that every control stays reachable; where
 // there is room it fills the page and no scroll bar shows. The wheel over a
-// control there scrolls the page unless the control has the focus.
+// control there scrolls the page unless the user chose the control (the
+// application's wheel rule); a click on the page's empty space takes the
+// focus back from the control.
 QWidget* makeScreenPlace(const QString& objectName, QWidget* screen) {
     auto* place = new QWidget;
     place->setObjectName(objectName);
@@ -50,7 +51,7 @@ QWidget* makeScreenPlace(const QString& objectName, QWidget* screen) {
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
     scroller->setWidget(screen);
-    letWheelScrollPage(*scroller);
+    if (screen->focusPolicy() == Qt::NoFocus) screen->setFocusPolicy(Qt::ClickFocus);
     layout->addWidget(scroller);
     return place;
 }
