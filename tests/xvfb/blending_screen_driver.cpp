@@ -405,7 +405,9 @@ int runWindow(bool asOpened) {
                                             QStringLiteral("movingAverageSmoothingSlider"),
                                             QStringLiteral("splineSmoothingSlider"),
                                             QStringLiteral("ogMeasurementTableView"),
-                                            QStringLiteral("sortButton")};
+                                            QStringLiteral("sortButton"),
+                                            QStringLiteral("movingAverageSmoothingWindowSizeLabel"),
+                                            QStringLiteral("splineSmoothingSliderLabel")};
     QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [=] {
         QTimer::singleShot(300, [=] {
             for (const QString& name : linearizationControls)
