@@ -26,6 +26,9 @@
 #   - Manual Target Curve with Standard Compression, opened again and closed
 #     with OK, writes the same file; a press on the curve near its middle and
 #     30 typed as the output move the middle point, not the white end;
+#   - in the manual target, a click with a pixel of motion moves no point,
+#     Tab walks the points and moves on, Escape closes the dialog and the
+#     file stays the same; a moving average typed then Tab is in force;
 #   - the Window menu shows each of its windows, one each; Manual Target
 #     Curve pressed twice shows one dialog; Ctrl+Q there ends the application.
 # Screenshots go to the working directory's xvfb-roads folder.
@@ -52,6 +55,11 @@ start_main_window
 shot start
 
 alive() { kill -0 "$driver_pid" 2>/dev/null || fail "the window has ended"; }
+has_keys() { [[ $(grep '^active ' "$out" | tail -n 1) == "active $1" ]]; }
+focus_window() { # title: without a window manager a click moves no keyboard
+  xdotool search --onlyvisible --name "^$1\$" windowfocus
+  wait_for "$deadline_seconds" has_keys "$1" || fail "'$1' did not get the keys"
+}
 close_alert() {
   local at
   at=$(mark)
@@ -338,13 +346,40 @@ k_curve "$work/out/pressed.quad" | awk '
   fail "a press between the points moved the white end"
 echo "ok: the target reopens as it is and a press on the curve takes the middle point (${line#manual })"
 
+# --- the manual target and the smoothing as a sloppy hand works them --------
+# A click with a pixel of motion beside the points moves none; Tab walks the
+# points and then moves on to the fields; Escape closes the dialog and the
+# file stays byte for byte; a smoothing value typed and left with Tab is in
+# force.
+open_target
+focus_window 'Manual Target Curve'
+points=$(grep '^manual fields' "$out" | tail -n 1 | sed 's/.*points=//')
+read -r px py < <(target_at 20 60)
+at=$(mark)
+xdotool mousemove "$px" "$py" mousedown 1
+xdotool mousemove "$((px + 1))" "$py"
+xdotool mouseup 1
+line=$(await '^manual fields=12.00\|10.00 ' "$at")
+[[ ${line#*points=} == "$points" ]] || fail "a click with a pixel of motion moved a point: ${line#*points=}, was $points"
+at=$(mark)
+xdotool key Tab Tab Tab Tab
+await '^focus inputValueLabel$' "$at" >/dev/null
+at=$(mark)
+xdotool key Escape
+await '^manual closed' "$at" >/dev/null
+save_export "$work/out/sloppy.quad"
+cmp -s "$work/out/pressed.quad" "$work/out/sloppy.quad" || fail "the click, the Tabs and Escape changed the target"
+focus_window Tintsmith
+click_on movingAverageSmoothingWindowSizeLabel
+xdotool key ctrl+a
+at=$(mark)
+xdotool type --delay 15 20
+xdotool key Tab
+await '^smoothing window=12 ' "$at" >/dev/null
+echo "ok: a click with a pixel of motion moves no point, Tab moves on past the last point, Escape changes nothing, and 20 typed then Tab is the moving average in force"
+
 alive
 # --- the Window menu, Manual Target Curve twice, Ctrl+Q in a dialog --------
-has_keys() { [[ $(grep '^active ' "$out" | tail -n 1) == "active $1" ]]; }
-focus_window() { # title: without a window manager a click moves no keyboard
-  xdotool search --onlyvisible --name "^$1\$" windowfocus
-  wait_for "$deadline_seconds" has_keys "$1" || fail "'$1' did not get the keys"
-}
 one_window() { (($(xdotool search --onlyvisible --name "^$1\$" | wc -l) == 1)) || fail "not one '$1' window"; }
 for item in "2 Linearization Ink Ramps" "2 Linearization Ink Ramps"; do
   read -r down title <<<"$item"
