@@ -280,19 +280,11 @@ TEST_F(LinearizationScreen, ASmoothingValueTypedAndLeftIsInForce) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
     auto* window = find<QLineEdit>("movingAverageSmoothingWindowSizeLabel");
     auto* spline = find<QLineEdit>("splineSmoothingSliderLabel");
-    const auto typeOnly = [](QLineEdit* field, const QString& typed) {
-        field->setFocus();
-        field->selectAll();
-        if (typed.isEmpty())
-            QTest::keyClick(field, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(field, typed);
-    };
-    typeOnly(window, QStringLiteral("20"));
+    typeOver(window, QStringLiteral("20"));
     spline->setFocus(); // Tab
     EXPECT_EQ(find<QSlider>("movingAverageSmoothingSlider")->value(), 20);
     EXPECT_EQ(model().avgWindowSize, 12);
-    typeOnly(spline, QStringLiteral("50"));
+    typeOver(spline, QStringLiteral("50"));
     button("saveButtonPressed")->setFocus(Qt::MouseFocusReason); // the press on Save
     EXPECT_EQ(model().splinePercent, 0.5);
     EXPECT_EQ(spline->text(), QStringLiteral("50"));
@@ -300,7 +292,7 @@ TEST_F(LinearizationScreen, ASmoothingValueTypedAndLeftIsInForce) {
     const auto posts = ramps.objects().size();
     window->setFocus();
     spline->setFocus();
-    typeOnly(spline, QString());
+    typeOver(spline, QString());
     window->setFocus();
     EXPECT_EQ(spline->text(), QStringLiteral("50")) << "left empty, it shows the value in force again";
     EXPECT_EQ(model().splinePercent, 0.5);
@@ -310,7 +302,7 @@ TEST_F(LinearizationScreen, ASmoothingValueTypedAndLeftIsInForce) {
     // A field typed into when the screen goes loses the focus as it goes:
     // that reaches nothing of the screen (the sanitizer build stops at a use
     // after free).
-    typeOnly(window, QStringLiteral("30"));
+    typeOver(window, QStringLiteral("30"));
     screen.reset();
 }
 

@@ -67,12 +67,7 @@ protected:
     void drag(QPointF to) { uitest::drag(editor, uitest::fromYUp(editor, to)); }
     void release(QPointF at) { uitest::release(editor, uitest::fromYUp(editor, at)); }
     void type(QLineEdit* field, const QString& text) {
-        field->setFocus();
-        field->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(field, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(field, text);
+        uitest::typeOver(field, text);
         QTest::keyClick(field, Qt::Key_Return);
     }
     void enterOk(bool withOption) {

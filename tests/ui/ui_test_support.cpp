@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 
 namespace appui::uitest {
 
@@ -45,6 +46,15 @@ void key(QWidget* widget, int qtKey, Qt::KeyboardModifiers modifiers) {
     QApplication::sendEvent(widget, &down);
     QKeyEvent up(QEvent::KeyRelease, qtKey, modifiers);
     QApplication::sendEvent(widget, &up);
+}
+
+void typeOver(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(field, text);
 }
 
 QImage render(QWidget* widget) { return widget->grab().toImage(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPointF>
 #include <QWidget>
 #include <any>
@@ -26,6 +27,11 @@ QPointF fromYUp(const QWidget* widget, QPointF yUp);
 // A key pressed and released on the widget, passing through QWidget::event
 // as typed keys do (so Tab reaches focusNextPrevChild first).
 void key(QWidget* widget, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// The field's text replaced by typing, without Return: the field takes the
+// focus, its text is selected and the text typed over it (an empty text
+// deletes it).
+void typeOver(QLineEdit* field, const QString& text);
 
 // The widget drawn into an image at one pixel per unit.
 QImage render(QWidget* widget);
