@@ -231,6 +231,15 @@ TEST_P(ManualCurveDialogTest, AValueTypedAndLeftIsTakenOnce) {
     EXPECT_EQ(editor->inputCurveValues[2], QPointF(50, 30)) << "OK takes the value typed before it";
     EXPECT_EQ(posted->objects().size(), 2u);
 
+    // Closed by its close button, the dialog takes the value typed before.
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    uitest::typeOver(output, QStringLiteral("25"));
+    dialog->close();
+    EXPECT_EQ(editor->inputCurveValues[2], QPointF(50, 25));
+    EXPECT_EQ(posted->objects().size(), 3u);
+
     // A field typed into when the dialog goes loses the focus as it goes:
     // that reaches nothing of the dialog.
     dialog->show();
@@ -239,7 +248,7 @@ TEST_P(ManualCurveDialogTest, AValueTypedAndLeftIsTakenOnce) {
     output->setFocus();
     QTest::keyClicks(output, QStringLiteral("7"));
     dialog.reset();
-    EXPECT_EQ(posted->objects().size(), 2u);
+    EXPECT_EQ(posted->objects().size(), 3u);
 }
 
 // With the focus in the curve, Tab walks the points and then moves on,
