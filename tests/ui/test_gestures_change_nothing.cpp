@@ -254,9 +254,10 @@ protected:
     }
 
     // The .acv's points are placed by a slow search, a pure function of the
-    // correction curve: the rows compare the correction bit for bit, and
-    // the .acv is written at the start and the end of each window's rows.
-    InForce inForce(bool withAcv) {
+    // correction curve: the rows compare the correction bit for bit, and the
+    // .acv is written at the start and the end of each window's rows (see
+    // runWindow).
+    InForce inForce() {
         flush();
         InForce now;
         const auto& model = linearization().model;
@@ -277,7 +278,6 @@ protected:
         now["linearization: correction curve"] = correction ? bytesOf(*correction) : "none";
         now["linearization: .quad saved"] = linearizationExport(curves::ExportType::quad, ".quad");
         now["linearization: .cube saved"] = linearizationExport(curves::ExportType::lut, ".cube");
-        if (withAcv) now["linearization: .acv saved"] = linearizationExport(curves::ExportType::acv, ".acv");
 
         auto& blend = blending();
         now["blending: printer model"] = std::to_string(blend.printerModelSelection);
@@ -373,19 +373,26 @@ protected:
     // change would be handed on), and what is in force compared.
     void row(const TableWindow& table, Kind kind, const QString& control, const QString& gesture, int page,
              const std::function<void(QWidget*)>& act, Leave how = Leave::confirm) {
-        SCOPED_TRACE((table.name + QStringLiteral(" | ") + control + QStringLiteral(" | ") + gesture).toStdString());
+        // The control named without the containers Qt makes itself.
+        QStringList names = control.split(QLatin1Char('/'));
+        names.removeIf([](const QString& name) { return name.startsWith(QStringLiteral("qt_")); });
+        SCOPED_TRACE(
+            (table.name + QStringLiteral(" | ") + names.join(QLatin1Char('/')) + QStringLiteral(" | ") + gesture)
+                .toStdString());
         ++counts_[table.name][kind];
         QWidget* opened = open(table, page);
         if (!opened) return;
         QPointer<QWidget> guard(opened);
         act(opened);
         if (guard) leave(guard, how);
-        InForce after = inForce(false);
+        InForce after = inForce();
         const std::string changed = differences(before_, after);
-        if (kind == Kind::mustChange)
+        if (kind == Kind::mustChange) {
             EXPECT_FALSE(changed.empty()) << "the gesture changed nothing";
-        else
+            acvInForce_.reset();
+        } else {
             EXPECT_TRUE(changed.empty()) << "changed:" << changed;
+        }
         before_ = std::move(after);
     }
 
@@ -424,10 +431,14 @@ protected:
 
     void runWindow(const TableWindow& table) {
         const Found found = walk(table);
-        const std::string acv = "linearization: .acv saved";
-        const InForce start = inForce(true);
-        before_ = start;
-        before_.erase(acv);
+        // The rows that must change something come first: the window's
+        // other rows then hold what they left in force.
+        mustChange(table);
+        // One window's rows end where the next one's start: the .acv written
+        // at the end of one is the next one's start, unless a row that must
+        // change something came between.
+        if (!acvInForce_) acvInForce_ = linearizationExport(curves::ExportType::acv, ".acv");
+        const std::string acvAtStart = *acvInForce_;
         const auto at = [](QWidget* opened, const Target& target) {
             QWidget* widget = widgetAt(opened, target.path);
             EXPECT_NE(widget, nullptr) << target.path.toStdString();
@@ -504,11 +515,8 @@ protected:
             row(table, Kind::tabWalk, QString(), QStringLiteral("Tab walked once around"), page,
                 [](QWidget* opened) { walkAround(opened); });
 
-        // The .acv written at the start and the end of the window's rows.
-        InForce end = inForce(true);
-        EXPECT_TRUE(end.at(acv) == start.at(acv)) << "the .acv changed over the window's rows";
-        end.erase(acv);
-        before_ = std::move(end);
+        acvInForce_ = linearizationExport(curves::ExportType::acv, ".acv");
+        EXPECT_TRUE(*acvInForce_ == acvAtStart) << "the .acv changed over the window's rows";
     }
 
     // Tab pressed until the focus, having left the widget the walk first
@@ -650,6 +658,7 @@ protected:
     platform::ScriptedServices services;
     test_support::ScratchDirectory dir;
     InForce before_;
+    std::optional<std::string> acvInForce_;
     std::map<QString, std::map<Kind, int>> counts_;
     int saves_ = 0;
 };
@@ -683,10 +692,10 @@ TEST_F(GestureTable, NoGestureChangesWhatIsInForceInAnyWindow) {
         if (channels) windows.push_back({name + QStringLiteral(", a channel chosen"), opener, true});
     }
 
+    before_ = inForce();
     for (const auto& table : windows) {
         SCOPED_TRACE(table.name.toStdString());
         runWindow(table);
-        mustChange(table);
     }
     printCounts();
 }

@@ -165,8 +165,12 @@ std::vector<WindowOpener> findWindowOpeners(QWidget& window) {
     const QSet<QWidget*> before = windowsNow();
     const auto note = [&](int page, const QString& trigger) {
         QApplication::processEvents();
-        if (QWidget* opened = newWindow(before))
-            openers.push_back({page, trigger, QString::fromLatin1(opened->metaObject()->className())});
+        if (QWidget* opened = newWindow(before)) {
+            QString name = opened->windowTitle();
+            if (name.isEmpty()) name = opened->objectName();
+            if (name.isEmpty()) name = QString::fromLatin1(opened->metaObject()->className());
+            openers.push_back({page, trigger, name});
+        }
         closeNewWindows(before);
     };
     if (auto* tabs = window.findChild<QTabWidget*>()) {

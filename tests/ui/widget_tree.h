@@ -46,7 +46,7 @@ std::vector<QWidget*> shownWindows();
 struct WindowOpener {
     int page = -1;      // the tab page holding the button; -1 for a menu action
     QString trigger;    // the button's or the action's object name
-    QString windowName; // what opens: the window's class
+    QString windowName; // what opens: its title, else its object or class name
 };
 
 // Clicks every push button of every tab page of `window`, and triggers
