@@ -253,10 +253,10 @@ protected:
         return bytes;
     }
 
-    // The .acv's points are placed by a slow search, a pure function of the
-    // correction curve: the rows compare the correction bit for bit, and the
-    // .acv is written at the start and the end of each window's rows (see
-    // runWindow).
+    // What is in force now. The .acv is left out: its points are placed by a
+    // slow search, a pure function of the correction curve, which every row
+    // compares bit for bit; the .acv itself is written at the start and the
+    // end of each window's rows (runWindow).
     InForce inForce() {
         flush();
         InForce now;
@@ -453,6 +453,8 @@ protected:
                      {"twenty quick notches down", notchDown, 20},
                      {"one notch right", notchRight, 1},
                      {"twenty quick notches left", notchLeft, 20}};
+        // Each row opens the window afresh (the main window with the focus
+        // taken back by code), so no control has been clicked or tabbed into.
         for (const auto& control : found.valueControls)
             for (const auto& turn : turns)
                 row(table, Kind::wheel, control.path, QString::fromLatin1(turn.name), control.page,
@@ -488,7 +490,7 @@ protected:
                 });
         }
 
-        for (const auto& table_ : found.tables) retypeCells(table, table_);
+        for (const auto& view : found.tables) retypeCells(table, view);
 
         if (table.opener) {
             row(
