@@ -456,6 +456,31 @@ TEST_F(LinearizationScreen, ATableEditNoFileCouldHoldIsRefusedAndChangesNothing)
     EXPECT_NE(correction(), correctionBefore);
 }
 
+TEST_F(LinearizationScreen, TabInATypedCellTakesItAndOpensTheNextAndTabInTheTableMovesOn) {
+    loadMeasurements(labListFile(dir, "wedge.txt", darkMidtones()));
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    auto* view = find<QTableView>("ogMeasurementTableView");
+    const auto lightness = view->model()->index(10, MeasurementTableModel::labLColumn);
+    view->setCurrentIndex(lightness);
+    view->edit(lightness);
+    auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(lightness));
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("56"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(model().rawMeasurements[10].L, 56);
+    const auto next = view->model()->index(10, MeasurementTableModel::labAColumn);
+    ASSERT_NE(view->indexWidget(next), nullptr) << "the next cell is open";
+    QTest::keyClick(view->indexWidget(next), Qt::Key_Escape);
+    QApplication::processEvents();
+
+    view->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view, Qt::Key_Tab);
+    EXPECT_FALSE(view->hasFocus()) << "Tab went on to the screen's next control";
+}
+
 TEST_F(LinearizationScreen, TheManualCurveDialogSetsTheTarget) {
     PostedObjects drawn{curves::NotificationName::updatedManualCurveControl()};
     loadMeasurements(labListFile(dir, "wedge.txt", darkMidtones()));

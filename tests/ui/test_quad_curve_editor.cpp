@@ -53,6 +53,11 @@ TEST_F(QuadCurveEditorTest, APressTakesTheLastPointWithinTenOrElseTheNearestAcro
 
 TEST_F(QuadCurveEditorTest, DraggingMovesThePointAndDroppingItOutsideRemovesIt) {
     editor.inputCurveValues = {{0, 0}, {100, 100}, {255, 200}};
+    // A click on the point whose hand moved a few pixels is no drag.
+    press({100, 100});
+    drag({103, 101});
+    release({104, 100});
+    EXPECT_EQ(editor.inputCurveValues, (QVector<QPointF>{{0, 0}, {100, 100}, {255, 200}}));
     press({100, 100});
     drag({120, 150});
     EXPECT_EQ(editor.inputCurveValues[1], QPointF(120, 150));
@@ -63,11 +68,11 @@ TEST_F(QuadCurveEditorTest, DraggingMovesThePointAndDroppingItOutsideRemovesIt) 
     release({120, 230});
     EXPECT_EQ(editor.inputCurveValues, (QVector<QPointF>{{0, 0}, {255, 200}}));
     EXPECT_EQ(editor.activePoint, QPointF(255, 200));
-    // Again at the same, now past-the-end, index: nothing is removed.
+    // A release outside with no drag before it removes nothing.
     editor.editingCurrentPoint = 5;
     release({-3, 10});
     EXPECT_EQ(editor.inputCurveValues.size(), 2);
-    EXPECT_EQ(editor.activePoint, QPointF(0, 0));
+    EXPECT_EQ(editor.activePoint, QPointF(255, 200));
 }
 
 TEST_F(QuadCurveEditorTest, ADragKeepsThePointsInXOrderAndTheEndsAtTheEdges) {
@@ -79,8 +84,8 @@ TEST_F(QuadCurveEditorTest, ADragKeepsThePointsInXOrderAndTheEndsAtTheEdges) {
         QVector<QPointF> points;
     };
     const Case cases[] = {
-        {"within its neighbours", {130, 105}, {140, 160}, {{0, 10}, {100, 100}, {140, 160}, {255, 200}}},
-        {"past the one before", {130, 105}, {50, 160}, {{0, 10}, {100, 100}, {100.01, 160}, {255, 200}}},
+        {"within its neighbours", {150, 120}, {140, 160}, {{0, 10}, {100, 100}, {140, 160}, {255, 200}}},
+        {"past the one before", {150, 120}, {50, 160}, {{0, 10}, {100, 100}, {100.01, 160}, {255, 200}}},
         {"past the one after", {100, 100}, {200, 90}, {{0, 10}, {149.99, 90}, {150, 120}, {255, 200}}},
         {"the start, sideways and up", {0, 10}, {60, 50}, {{0, 50}, {100, 100}, {150, 120}, {255, 200}}},
         {"the end, sideways and down", {255, 200}, {120, 150}, {{0, 10}, {100, 100}, {150, 120}, {255, 150}}},

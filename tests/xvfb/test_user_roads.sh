@@ -16,7 +16,7 @@
 #     clicked, changes nothing the editor shows, and the export after Finish
 #     Editing is the same file;
 #   - the custom curve editor on a measured wedge and its .quad: a press on
-#     the K curve between two points, dragged up 20 px, moves one point and
+#     the K curve's point at input 132, dragged up 20 px, moves that point and
 #     keeps them in order; Accept, Finish Editing and the export write a K
 #     curve that differs only around the dragged point, through the point as
 #     the editor showed it;
@@ -198,11 +198,13 @@ click_on curveNameList
 await '^open curveNameList' "$at" >/dev/null
 xdotool key Return # the first channel, K
 await '^editor shown=channel' "$at" >/dev/null
-# The editor's place once it shows the channel.
+# The editor's place once it shows the channel. Its points stand at every
+# twelfth input; a point moves only by a drag that starts on it, so the press
+# is on the one at input 132, near the middle.
 read -r _ _ ex ey ew eh < <(grep '^ready quadEditor ' "$out" | tail -n 1)
-k_middle=$(k_curve "$work/out/before.quad" | sed -n 129p)
-px=$((ex + ew / 2))
-py=$(awk -v y="$ey" -v h="$eh" -v k="$k_middle" 'BEGIN { printf "%d", y + h - h * k / 65535 }')
+k_point=$(k_curve "$work/out/before.quad" | sed -n 133p)
+px=$(awk -v x="$ex" -v w="$ew" 'BEGIN { printf "%d", x + w * 132 / 255 + 0.5 }')
+py=$(awk -v y="$ey" -v h="$eh" -v k="$k_point" 'BEGIN { printf "%d", y + h - h * k / 65535 + 0.5 }')
 at=$(mark)
 xdotool mousemove "$px" "$py" mousedown 1
 for step in $(seq 10); do

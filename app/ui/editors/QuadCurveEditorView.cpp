@@ -1,5 +1,6 @@
 #include "app/ui/editors/QuadCurveEditorView.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -87,8 +88,14 @@ void QuadCurveEditorView::updateOutputCurve() {
 }
 
 void QuadCurveEditorView::mouseDown(QPointF location, Qt::KeyboardModifiers) {
+    drag_.release();
     editingCurrentPoint = pressedPointIndex(inputCurveValues, location);
-    if (isEditedIndexValid()) activePoint = inputCurveValues[editingCurrentPoint];
+    if (isEditedIndexValid()) {
+        activePoint = inputCurveValues[editingCurrentPoint];
+        // Only a press on a point can drag it; one beside the points
+        // chooses the nearest across without taking hold of it.
+        if (hitIndices({activePoint}, location).size() == 1) drag_.press(location, activePoint);
+    }
     update();
 }
 
@@ -97,16 +104,23 @@ void QuadCurveEditorView::moveEditedPoint(QPointF location) {
     setPoint(editingCurrentPoint, activePoint.x(), activePoint.y());
 }
 
-void QuadCurveEditorView::mouseDragged(QPointF location) { moveEditedPoint(location); }
+void QuadCurveEditorView::mouseDragged(QPointF location) {
+    if (const auto to = drag_.pointFor(location, QApplication::startDragDistance())) moveEditedPoint(*to);
+}
 
 void QuadCurveEditorView::mouseUp(QPointF location) {
+    // A press that never became a drag moves and removes nothing.
+    const auto to = drag_.pointFor(location, QApplication::startDragDistance());
+    const bool dragged = drag_.dragging();
+    drag_.release();
+    if (!dragged || !to) return;
     const bool outside = location.x() < 0 || location.x() > maxX() || location.y() < 0 || location.y() > maxY();
     if (outside) {
         if (isEditedIndexValid()) inputCurveValues.removeAt(editingCurrentPoint);
         activePoint = isEditedIndexValid() ? inputCurveValues[editingCurrentPoint] : QPointF(0, 0);
         update();
     } else {
-        moveEditedPoint(location);
+        moveEditedPoint(*to);
     }
 }
 

@@ -5,17 +5,23 @@
 #include <utility>
 #include <vector>
 
+#include "app/ui/editors/DragFromPress.h"
 #include "app/ui/editors/PointEditorView.h"
 
 namespace appui {
 
 // The editor of one ink channel: x spans the channel's input 0 to 255 over
 // the view's width, y its output 0 to 65535 over the height. Points are
-// dragged (a press between points takes the nearest one; a drag keeps the
-// points in x order and the ends at the edges), added with a right-click, removed with Delete or by dropping them
-// outside the view, nudged with the arrows and stepped through with Tab; a
+// dragged, added with a right-click, removed with Delete or by dragging them
+// out of the view, nudged with the arrows and stepped through with Tab; a
 // smooth Bezier curve runs through them over a 10 x 10 grid, optionally over
 // the channel as loaded in grey.
+//
+// A point moves only by a drag that starts on it and has gone the platform's
+// drag distance, and then by the pointer's displacement, kept in x order with
+// the ends at the edges. A press beside the points chooses the one nearest
+// across for the keys and moves nothing, nor does a click whose hand moved a
+// pixel or two.
 class QuadCurveEditorView : public PointEditorView {
     Q_OBJECT
 public:
@@ -64,6 +70,8 @@ private:
     // The edited point follows the pointer, kept in x order.
     void moveEditedPoint(QPointF location);
     void nudge(QPointF by);
+
+    DragFromPress drag_;
 };
 
 } // namespace appui

@@ -73,6 +73,11 @@ void qcv2LinearizationViewController::viewDidLoad() {
     originalMeasurementsTableView->setItemDelegate(new MeasurementCellDelegate(originalMeasurementsTableView));
     originalMeasurementsTableView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     originalMeasurementsTableView->verticalHeader()->hide();
+    // Tab moves on to the screen's next control; the arrows walk the cells,
+    // and Tab in a cell being typed still takes it and opens the next one.
+    // Tab walking the cells would go round them for ever, never reaching the
+    // smoothing, the manual target or Save.
+    originalMeasurementsTableView->setTabKeyNavigation(false);
     model.startWithRows(linearization::placeholderMeasurements());
     model.stepArray = curves::linspace(256, 0, 100);
     // The model smooths as the controls show until a load sets them anew.

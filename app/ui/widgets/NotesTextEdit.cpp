@@ -4,7 +4,11 @@
 
 namespace appui {
 
-NotesTextEdit::NotesTextEdit(QWidget* parent) : QPlainTextEdit(parent) {}
+NotesTextEdit::NotesTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    // The notes are written into the file: a Tab that only meant to move on
+    // would write a tab character there.
+    setTabChangesFocus(true);
+}
 
 bool NotesTextEdit::holdsText(const QMimeData* source) {
     return source != nullptr && source->hasText() && !source->text().isEmpty();

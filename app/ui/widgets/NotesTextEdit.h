@@ -7,6 +7,9 @@ namespace appui {
 // a drop) only text that is there: an empty or missing clipboard inserts
 // nothing. The platform's own field reads whatever the clipboard hands it,
 // and an empty clipboard stops the program.
+//
+// Tab and Shift+Tab move the focus on, as from every other field, and type
+// nothing.
 class NotesTextEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
