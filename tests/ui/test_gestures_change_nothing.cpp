@@ -523,8 +523,8 @@ protected:
 
     // Tab pressed until the focus, having left the widget the walk first
     // reached, is back on it, or the window's every widget has had its turn
-    // four times over (the Edit Curves point editor keeps Tab for its
-    // points). A walk that came round has passed every field and value
+    // four times over (a point editor walks its points first, then lets Tab
+    // move on). A walk that came round has passed every field and value
     // control shown.
     static void walkAround(QWidget* opened) {
         const int most = 4 * static_cast<int>(widgetsIn(opened).size());
@@ -544,8 +544,7 @@ protected:
         }
         if (!cameRound) {
             QWidget* held = QApplication::focusWidget();
-            EXPECT_NE(qobject_cast<PointEditorView*>(held), nullptr)
-                << "Tab never came round; it stays on " << (held ? pathOf(held).toStdString() : "nothing");
+            ADD_FAILURE() << "Tab never came round; it stays on " << (held ? pathOf(held).toStdString() : "nothing");
             return;
         }
         for (QWidget* widget : widgetsIn(opened)) {

@@ -121,8 +121,12 @@ TEST_F(QuadCurveEditorTest, KeysSelectNudgeAndDeletePoints) {
         QVector<QPointF> points;
     };
     const Step steps[] = {
-        {Qt::Key_Backtab, Qt::ShiftModifier, 2, {{0, 0}, {100, 80}, {255, 200}}},
-        {Qt::Key_Tab, Qt::NoModifier, 0, {{0, 0}, {100, 80}, {255, 200}}},
+        {Qt::Key_Tab, Qt::NoModifier, 1, {{0, 0}, {100, 80}, {255, 200}}},
+        {Qt::Key_Tab, Qt::NoModifier, 2, {{0, 0}, {100, 80}, {255, 200}}},
+        // Past the last point Tab moves the focus on, choosing nothing.
+        {Qt::Key_Tab, Qt::NoModifier, 2, {{0, 0}, {100, 80}, {255, 200}}},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 1, {{0, 0}, {100, 80}, {255, 200}}},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 0, {{0, 0}, {100, 80}, {255, 200}}},
         {Qt::Key_Tab, Qt::NoModifier, 1, {{0, 0}, {100, 80}, {255, 200}}},
         {Qt::Key_Right, Qt::ShiftModifier, 1, {{0, 0}, {110, 80}, {255, 200}}},
         {Qt::Key_Up, Qt::NoModifier, 1, {{0, 0}, {110, 81}, {255, 200}}},

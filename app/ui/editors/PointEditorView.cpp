@@ -123,6 +123,23 @@ QPainterPath PointEditorView::smoothCurvePath(const QVector<QPointF>& points) {
     return path;
 }
 
+std::optional<int> PointEditorView::walkPoints(int current, int count, bool backwards) {
+    const bool chosen = current >= 0 && current < count;
+    if (count <= 0 || (chosen && current == (backwards ? 0 : count - 1))) {
+        QWidget::focusNextPrevChild(!backwards);
+        return std::nullopt;
+    }
+    if (!chosen) return backwards ? count - 1 : 0;
+    return backwards ? current - 1 : current + 1;
+}
+
+std::optional<int> PointEditorView::pointOnEntering(Qt::FocusReason reason, int count) {
+    if (count <= 0) return std::nullopt;
+    if (reason == Qt::TabFocusReason) return 0;
+    if (reason == Qt::BacktabFocusReason) return count - 1;
+    return std::nullopt;
+}
+
 bool PointEditorView::focusNextPrevChild(bool) { return false; }
 
 void PointEditorView::keyPressEvent(QKeyEvent* event) {

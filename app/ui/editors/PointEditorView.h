@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointF>
 #include <QVector>
+#include <optional>
 
 #include "app/ui/widgets/YUpView.h"
 
@@ -63,9 +64,15 @@ public:
 
 protected:
     virtual void keyDown(EditorKey key, bool shift) = 0;
-    // The keyboard focus moved on to the window's next (or previous)
-    // control, as Tab past the last point does.
-    bool moveFocusOn(bool next) { return QWidget::focusNextPrevChild(next); }
+    // Tab and Shift+Tab walk the points: the index after (before) `current`
+    // among `count` points, the first (last) when none is chosen. Past the
+    // last point (before the first) the walk leaves the editor: the keyboard
+    // focus moves on to the window's next (previous) control and nothing is
+    // answered, so that the keys reach the rest of the window.
+    std::optional<int> walkPoints(int current, int count, bool backwards);
+    // Entered by Tab, the walk starts at the first point; by Shift+Tab, at
+    // the last; nothing for focus given otherwise.
+    static std::optional<int> pointOnEntering(Qt::FocusReason reason, int count);
 
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) final;

@@ -1,6 +1,7 @@
 #include "app/ui/editors/QuadCurveEditorView.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -128,15 +129,25 @@ void QuadCurveEditorView::rightMouseUp(QPointF location) { addPoint(location.x()
 
 void QuadCurveEditorView::nudge(QPointF by) { moveEditedPoint(activePoint + by); }
 
+void QuadCurveEditorView::focusInEvent(QFocusEvent* event) {
+    PointEditorView::focusInEvent(event);
+    if (const auto first = pointOnEntering(event->reason(), static_cast<int>(inputCurveValues.size()))) {
+        editingCurrentPoint = *first;
+        activePoint = inputCurveValues[editingCurrentPoint];
+        update();
+    }
+}
+
 void QuadCurveEditorView::keyDown(EditorKey key, bool shift) {
     const double step = nudgeStep(shift);
     switch (key) {
     case EditorKey::nextPoint:
     case EditorKey::previousPoint:
-        if (inputCurveValues.isEmpty()) return;
-        editingCurrentPoint = wrappedIndex(editingCurrentPoint, static_cast<int>(inputCurveValues.size()),
-                                           key == EditorKey::previousPoint);
-        activePoint = inputCurveValues[editingCurrentPoint];
+        if (const auto next = walkPoints(editingCurrentPoint, static_cast<int>(inputCurveValues.size()),
+                                         key == EditorKey::previousPoint)) {
+            editingCurrentPoint = *next;
+            activePoint = inputCurveValues[editingCurrentPoint];
+        }
         break;
     case EditorKey::removePoint:
         if (!isEditedIndexValid()) return;

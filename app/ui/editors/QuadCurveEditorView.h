@@ -13,7 +13,8 @@ namespace appui {
 // The editor of one ink channel: x spans the channel's input 0 to 255 over
 // the view's width, y its output 0 to 65535 over the height. Points are
 // dragged, added with a right-click, removed with Delete or by dragging them
-// out of the view, nudged with the arrows and stepped through with Tab; a
+// out of the view, nudged with the arrows and stepped through with Tab (past
+// the last point Tab moves on to the window's next control); a
 // smooth Bezier curve runs through them over a 10 x 10 grid, optionally over
 // the channel as loaded in grey.
 //
@@ -64,6 +65,9 @@ protected:
     void mouseUp(QPointF location) override;
     void rightMouseUp(QPointF location) override;
     void keyDown(EditorKey key, bool shift) override;
+    // Entered by Tab, the walk starts at the first point; by Shift+Tab, at
+    // the last.
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     bool isEditedIndexValid() const;

@@ -179,23 +179,13 @@ void v2CurveEditorView::mouseUp(QPointF) {
 }
 
 void v2CurveEditorView::keyDown(EditorKey key, bool shift) {
-    const int last = static_cast<int>(inputCurveValues.size()) - 1;
+    const int count = static_cast<int>(inputCurveValues.size());
     const double step = nudgeStep(shift);
     QPointF nudge;
     switch (key) {
     case EditorKey::nextPoint:
-        if (currentIndex == last || last < 0) {
-            moveFocusOn(true);
-            return;
-        }
-        choosePoint(hasCurrentPoint() ? currentIndex + 1 : 0);
-        return;
     case EditorKey::previousPoint:
-        if (currentIndex == 0 || last < 0) {
-            moveFocusOn(false);
-            return;
-        }
-        choosePoint(hasCurrentPoint() ? currentIndex - 1 : last);
+        if (const auto next = walkPoints(currentIndex, count, key == EditorKey::previousPoint)) choosePoint(*next);
         return;
     case EditorKey::right: nudge = {step, 0}; break;
     case EditorKey::left: nudge = {-step, 0}; break;
@@ -211,10 +201,10 @@ void v2CurveEditorView::keyDown(EditorKey key, bool shift) {
 
 void v2CurveEditorView::focusInEvent(QFocusEvent* event) {
     PointEditorView::focusInEvent(event);
-    if (inputCurveValues.isEmpty()) return;
-    if (event->reason() == Qt::TabFocusReason) choosePoint(0);
-    if (event->reason() == Qt::BacktabFocusReason) choosePoint(static_cast<int>(inputCurveValues.size()) - 1);
-    update();
+    if (const auto first = pointOnEntering(event->reason(), static_cast<int>(inputCurveValues.size()))) {
+        choosePoint(*first);
+        update();
+    }
 }
 
 void v2CurveEditorView::drawRect(QPainter& painter) {
