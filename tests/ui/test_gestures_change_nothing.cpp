@@ -18,12 +18,9 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
-#include <QWheelEvent>
 #include <array>
 #include <cstring>
 #include <iostream>
@@ -101,22 +98,6 @@ const char* nameOf(Kind kind) {
     return "";
 }
 
-const QPoint notchUp(0, 120);
-const QPoint notchDown(0, -120);
-const QPoint notchRight(-120, 0);
-const QPoint notchLeft(120, 0);
-
-// Quick notches of the wheel over the middle of the control: up or down,
-// or sideways as a tilted wheel or a touchpad sends them.
-void turnWheel(QWidget* control, QPoint notch, int notches) {
-    const QPointF at(control->width() / 2.0, control->height() / 2.0);
-    for (int i = 0; i < notches; ++i) {
-        QWheelEvent wheel(at, control->mapToGlobal(at), QPoint(), notch, Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(control, &wheel);
-    }
-}
-
 // A press near the top-left corner, where a rising curve's box and a chart
 // have nothing, moved `pixels` to the right a pixel at a time, released.
 void pressAndRelease(QWidget* surface, int pixels) {
@@ -133,19 +114,6 @@ void tab(bool backwards = false) {
         QTest::keyClick(focused, Qt::Key_Backtab, Qt::ShiftModifier);
     else
         QTest::keyClick(focused, Qt::Key_Tab);
-}
-
-// A click on the slider's knob, which moves nothing.
-void clickKnob(QSlider* slider) {
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    const QRect knob = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
-    QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, knob.center());
 }
 
 QWidget* widgetAt(QWidget* window, const QString& path) {
@@ -492,17 +460,13 @@ protected:
 
         for (const auto& view : found.tables) retypeCells(table, view);
 
-        if (table.opener) {
-            row(
-                table, Kind::leave, QString(), QStringLiteral("opened and left by OK"), -1, [](QWidget*) {},
-                Leave::confirm);
-            row(
-                table, Kind::leave, QString(), QStringLiteral("opened and left by its close button"), -1,
-                [](QWidget*) {}, Leave::closeButton);
-            row(
-                table, Kind::leave, QString(), QStringLiteral("opened and left by Escape"), -1, [](QWidget*) {},
-                Leave::escape);
-        }
+        if (table.opener)
+            for (const auto& [how, by] :
+                 {std::pair{Leave::confirm, "OK"}, std::pair{Leave::closeButton, "its close button"},
+                  std::pair{Leave::escape, "Escape"}})
+                row(
+                    table, Kind::leave, QString(), QStringLiteral("opened and left by %1").arg(QLatin1String(by)), -1,
+                    [](QWidget*) {}, how);
 
         row(table, Kind::resize, QString(), QStringLiteral("resized to twice its size and back"), -1,
             [](QWidget* opened) {

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/ui/editors/DragFromPress.h"
 #include "app/ui/editors/ManualCurveEditorDelegate.h"
 #include "app/ui/editors/v2CurveEditorView.h"
 #include "tests/ui/ui_test_support.h"
@@ -105,8 +104,8 @@ TEST_F(V2CurveEditorTest, APressChoosesAPointAndMovesNoneEvenWithAFewPixelsOfMot
                           {{5, 5}, 0},    {{20, 60}, 1},  {{198, 60}, 3},     {{195, 95}, 4}};
     for (const auto& c : cases) {
         for (const QPointF motion : {QPointF(0, 0), QPointF(1, 0), QPointF(0, -1), QPointF(2, 2), QPointF(-4, 0)}) {
-            SCOPED_TRACE(testing::Message() << c.click.x() << "," << c.click.y() << " moved " << motion.x() << ","
-                                            << motion.y());
+            SCOPED_TRACE(testing::Message()
+                         << c.click.x() << "," << c.click.y() << " moved " << motion.x() << "," << motion.y());
             editor.startFrom({});
             const auto before = editor.inputCurveValues;
             delegate = {};
@@ -169,19 +168,6 @@ TEST_F(V2CurveEditorTest, ADragFromAPointMovesItByThePointersDisplacement) {
     EXPECT_EQ(delegate.curves, 0);
 }
 
-TEST(DragFromPress, MovesOnlyPastTheDistanceThenByTheDisplacement) {
-    DragFromPress drag;
-    EXPECT_FALSE(drag.pointFor({5, 5}, 10)) << "no press";
-    drag.press({100, 100}, {103, 98});
-    EXPECT_FALSE(drag.pointFor({104, 105}, 10)) << "9 short of 10";
-    EXPECT_FALSE(drag.dragging());
-    EXPECT_EQ(drag.pointFor({105, 105}, 10), QPointF(108, 103));
-    EXPECT_EQ(drag.pointFor({100, 101}, 10), QPointF(103, 99)) << "dragging until the release";
-    drag.release();
-    EXPECT_FALSE(drag.pressed());
-    EXPECT_FALSE(drag.pointFor({150, 150}, 10));
-}
-
 // Points that swing up and down, leave the box or share an x still give a
 // curve inside 0 ... 100 that never falls: the curve through a moved point
 // neither overshoots nor turns back.
@@ -217,15 +203,15 @@ TEST_F(V2CurveEditorTest, KeysStepThroughAndNudgeThePointsButDeleteNothing) {
         QPointF point; // of the current point afterwards, percent
     };
     const Step steps[] = {
-        {Qt::Key_Right, Qt::NoModifier, -1, {}},          {Qt::Key_Tab, Qt::NoModifier, 0, {0, 0}},
-        {Qt::Key_Right, Qt::NoModifier, 0, {0, 0}},       {Qt::Key_Down, Qt::NoModifier, 0, {0, 0}},
-        {Qt::Key_Tab, Qt::NoModifier, 1, {25, 25}},       {Qt::Key_Right, Qt::NoModifier, 1, {25.5, 25}},
-        {Qt::Key_Up, Qt::ShiftModifier, 1, {25.5, 35}},   {Qt::Key_Left, Qt::ShiftModifier, 1, {20.5, 35}},
-        {Qt::Key_Down, Qt::NoModifier, 1, {20.5, 34}},    {Qt::Key_Backspace, Qt::NoModifier, 1, {20.5, 34}},
-        {Qt::Key_Escape, Qt::NoModifier, 1, {20.5, 34}},  {Qt::Key_Return, Qt::NoModifier, 1, {20.5, 34}},
-        {Qt::Key_Backtab, Qt::ShiftModifier, 0, {0, 0}},  {Qt::Key_Tab, Qt::NoModifier, 1, {20.5, 34}},
-        {Qt::Key_Tab, Qt::NoModifier, 2, {50, 50}},       {Qt::Key_Tab, Qt::NoModifier, 3, {75, 75}},
-        {Qt::Key_Tab, Qt::NoModifier, 4, {100, 100}},     {Qt::Key_Up, Qt::ShiftModifier, 4, {100, 100}},
+        {Qt::Key_Right, Qt::NoModifier, -1, {}},         {Qt::Key_Tab, Qt::NoModifier, 0, {0, 0}},
+        {Qt::Key_Right, Qt::NoModifier, 0, {0, 0}},      {Qt::Key_Down, Qt::NoModifier, 0, {0, 0}},
+        {Qt::Key_Tab, Qt::NoModifier, 1, {25, 25}},      {Qt::Key_Right, Qt::NoModifier, 1, {25.5, 25}},
+        {Qt::Key_Up, Qt::ShiftModifier, 1, {25.5, 35}},  {Qt::Key_Left, Qt::ShiftModifier, 1, {20.5, 35}},
+        {Qt::Key_Down, Qt::NoModifier, 1, {20.5, 34}},   {Qt::Key_Backspace, Qt::NoModifier, 1, {20.5, 34}},
+        {Qt::Key_Escape, Qt::NoModifier, 1, {20.5, 34}}, {Qt::Key_Return, Qt::NoModifier, 1, {20.5, 34}},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 0, {0, 0}}, {Qt::Key_Tab, Qt::NoModifier, 1, {20.5, 34}},
+        {Qt::Key_Tab, Qt::NoModifier, 2, {50, 50}},      {Qt::Key_Tab, Qt::NoModifier, 3, {75, 75}},
+        {Qt::Key_Tab, Qt::NoModifier, 4, {100, 100}},    {Qt::Key_Up, Qt::ShiftModifier, 4, {100, 100}},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.key);

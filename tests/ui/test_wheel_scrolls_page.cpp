@@ -13,10 +13,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
-#include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTest>
-#include <QWheelEvent>
 
 #include "app/ui/editors/CustomCurveEditorVC.h"
 #include "app/ui/editors/QuadCurveEditorView.h"
@@ -28,37 +26,14 @@
 namespace appui {
 namespace {
 
-const QPoint notchDown(0, -120);
-const QPoint notchUp(0, 120);
-const QPoint notchRight(-120, 0);
-
-// Quick notches of a mouse wheel (down, or sideways as a tilted wheel or a
-// touchpad sends them) over the middle of the control.
-void turnWheel(QWidget* control, int notches, QPoint notch = notchDown) {
-    const QPointF at(control->width() / 2.0, control->height() / 2.0);
-    for (int i = 0; i < notches; ++i) {
-        QWheelEvent wheel(at, control->mapToGlobal(at), QPoint(), notch, Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(control, &wheel);
-    }
-}
+using uitest::notchDown;
+using uitest::notchRight;
+using uitest::notchUp;
+using uitest::turnWheel;
 
 int valueOf(QWidget* control) {
     if (auto* slider = qobject_cast<QSlider*>(control)) return slider->value();
     return qobject_cast<QComboBox*>(control)->currentIndex();
-}
-
-// A click on the slider's knob, as the window system delivers it.
-void clickKnob(QSlider* slider) {
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    const QRect knob = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
-    QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, knob.center());
 }
 
 // The Edit Curves window opened from the blending screen, as its button does.
@@ -146,7 +121,7 @@ TEST(WheelScrollsPage, TheWheelOverAControlScrollsTheScreenUnlessTheControlWasCl
                              .toStdString());
             if (scroller) scroller->verticalScrollBar()->setValue(0);
             QWidget* focused = QApplication::focusWidget();
-            turnWheel(control, turn.notches, turn.notch);
+            turnWheel(control, turn.notch, turn.notches);
             EXPECT_EQ(valueOf(control), value) << "the setting stays";
             EXPECT_EQ(QApplication::focusWidget(), focused) << "the wheel gives no focus";
             if (scroller && turn.notch == notchDown) {
@@ -162,24 +137,24 @@ TEST(WheelScrollsPage, TheWheelOverAControlScrollsTheScreenUnlessTheControlWasCl
         if (row.choice == Choice::focusByMouse) {
             const int scrolled = scroller->verticalScrollBar()->value();
             control->setFocus(Qt::MouseFocusReason);
-            turnWheel(control, 1);
+            turnWheel(control, notchDown, 1);
             EXPECT_NE(valueOf(control), value);
             EXPECT_EQ(scroller->verticalScrollBar()->value(), scrolled);
         } else if (row.choice != Choice::none) {
             auto* slider = qobject_cast<QSlider*>(control);
-            if (row.choice == Choice::knobClicked) clickKnob(slider);
+            if (row.choice == Choice::knobClicked) uitest::clickKnob(slider);
             for (int presses = 0; row.choice == Choice::tabbedTo && !slider->hasFocus() && presses < 10; ++presses)
                 uitest::key(QApplication::focusWidget(), Qt::Key_Tab);
             const int chosen = slider->value();
             const EditorState before = stateOf(*editor);
-            turnWheel(control, 1, notchUp);
+            turnWheel(control, notchUp, 1);
             EXPECT_NE(slider->value(), chosen);
             EXPECT_FALSE(stateOf(*editor) == before) << "the window shows the new setting";
             // A press elsewhere in the window takes the choice back.
             QTest::mouseClick(editor->quadCurveGraph, Qt::LeftButton, Qt::NoModifier,
                               editor->quadCurveGraph->rect().center());
             const int pressedAway = slider->value();
-            turnWheel(control, 1, notchUp);
+            turnWheel(control, notchUp, 1);
             EXPECT_EQ(slider->value(), pressedAway);
         }
         if (editor) {

@@ -2,7 +2,10 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace appui::uitest {
 
@@ -55,6 +58,27 @@ void typeOver(QLineEdit* field, const QString& text) {
         QTest::keyClick(field, Qt::Key_Backspace);
     else
         QTest::keyClicks(field, text);
+}
+
+void turnWheel(QWidget* control, QPoint notch, int notches) {
+    const QPointF at(control->width() / 2.0, control->height() / 2.0);
+    for (int i = 0; i < notches; ++i) {
+        QWheelEvent wheel(at, control->mapToGlobal(at), QPoint(), notch, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(control, &wheel);
+    }
+}
+
+void clickKnob(QSlider* slider) {
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    const QRect knob = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, knob.center());
 }
 
 QImage render(QWidget* widget) { return widget->grab().toImage(); }

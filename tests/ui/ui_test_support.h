@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPointF>
+#include <QSlider>
 #include <QWidget>
 #include <any>
 #include <string>
@@ -32,6 +33,19 @@ void key(QWidget* widget, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoMod
 // focus, its text is selected and the text typed over it (an empty text
 // deletes it).
 void typeOver(QLineEdit* field, const QString& text);
+
+// Wheel notches as a mouse wheel sends them; sideways as a tilted wheel or
+// a touchpad does.
+inline const QPoint notchUp(0, 120);
+inline const QPoint notchDown(0, -120);
+inline const QPoint notchRight(-120, 0);
+inline const QPoint notchLeft(120, 0);
+// Quick notches of the wheel over the middle of the control, delivered
+// through the application so that its event filters see them.
+void turnWheel(QWidget* control, QPoint notch, int notches);
+
+// A click on the slider's knob, which moves nothing.
+void clickKnob(QSlider* slider);
 
 // The widget drawn into an image at one pixel per unit.
 QImage render(QWidget* widget);

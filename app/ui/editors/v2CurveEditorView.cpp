@@ -14,7 +14,16 @@
 namespace appui {
 
 namespace {
-QPointF insideBox(QPointF percent) { return {std::clamp(percent.x(), 0.0, 100.0), std::clamp(percent.y(), 0.0, 100.0)}; }
+QPointF insideBox(QPointF percent) {
+    return {std::clamp(percent.x(), 0.0, 100.0), std::clamp(percent.y(), 0.0, 100.0)};
+}
+
+// The curve through the points, read at each of `at`; nothing without points.
+std::vector<double> curveThrough(const QVector<QPointF>& points, const std::vector<double>& at) {
+    std::vector<std::pair<double, double>> pairs;
+    for (const QPointF& p : points) pairs.emplace_back(p.x(), p.y());
+    return curves::monotoneCurveThrough(std::move(pairs), at, 0, 100);
+}
 } // namespace
 
 v2CurveEditorView::v2CurveEditorView(QWidget* parent)
@@ -110,17 +119,13 @@ void v2CurveEditorView::updatePercentages() {
 }
 
 std::optional<double> v2CurveEditorView::curveValue(double x) const {
-    std::vector<std::pair<double, double>> points;
-    for (const QPointF& p : inputCurveValues) points.emplace_back(p.x(), p.y());
-    const auto value = curves::monotoneCurveThrough(std::move(points), {x}, 0, 100);
+    const auto value = curveThrough(inputCurveValues, {x});
     if (value.empty()) return std::nullopt;
     return value.front();
 }
 
 std::optional<std::vector<double>> v2CurveEditorView::computeOutputCurve() const {
-    std::vector<std::pair<double, double>> points;
-    for (const QPointF& p : inputCurveValues) points.emplace_back(p.x(), p.y());
-    auto curve = curves::monotoneCurveThrough(std::move(points), scale, 0, 100);
+    auto curve = curveThrough(inputCurveValues, scale);
     if (curve.empty()) return std::nullopt;
     return curve;
 }
@@ -132,14 +137,9 @@ QVector<QPointF> v2CurveEditorView::pointsFromPercentages(const std::vector<doub
     return points;
 }
 
-int v2CurveEditorView::chosenPoint(QPointF location) const {
-    QVector<QPointF> shown;
-    for (const QPointF& p : inputCurveValues) shown.push_back(toView(p));
-    const QVector<int> hits = hitIndices(shown, location);
-    if (!hits.isEmpty()) return hits.back();
-    // A press on the curve between two points, or anywhere else, takes the
-    // inner point nearest it across: the end points are taken only by a hit,
-    // so that a stray press never lands on the white or black end.
+int v2CurveEditorView::nearestInnerPoint(const QVector<QPointF>& shown, QPointF location) {
+    // The end points are taken only by a hit, so that a stray press never
+    // lands on the white or black end.
     const auto inner = shown.size() - 2;
     if (inner <= 0) return noPoint;
     return pressedPointIndex(shown.mid(1, inner), location) + 1;
@@ -154,12 +154,18 @@ void v2CurveEditorView::choosePoint(int index) {
 
 void v2CurveEditorView::mouseDown(QPointF location, Qt::KeyboardModifiers) {
     drag_.release();
-    const int index = chosenPoint(location);
-    choosePoint(index);
-    // Only a press on a point can drag it; one beside the points chooses
-    // the nearest without taking hold of it.
-    if (hasCurrentPoint() && hitIndices({toView(inputCurveValues[index])}, location).size() == 1)
-        drag_.press(location, toView(inputCurveValues[index]));
+    QVector<QPointF> shown;
+    for (const QPointF& p : inputCurveValues) shown.push_back(toView(p));
+    // A press on a point (the last hit) takes hold of it; one beside the
+    // points, on the curve between two of them or anywhere else, chooses the
+    // inner point nearest it across without taking hold of it.
+    const QVector<int> hits = hitIndices(shown, location);
+    if (hits.isEmpty()) {
+        choosePoint(nearestInnerPoint(shown, location));
+    } else {
+        choosePoint(hits.back());
+        drag_.press(location, shown[hits.back()]);
+    }
     update();
 }
 

@@ -111,9 +111,9 @@ private:
     // Where point `index` may go for a place in percent: its input within
     // inputRange (a hair inside a neighbour's), its output as given.
     QPointF heldInPlace(int index, QPointF percent) const;
-    // The press's point: the last point hit, or the inner point nearest
-    // across; noPoint without points.
-    int chosenPoint(QPointF location) const;
+    // The inner point nearest the location across, among the points as
+    // shown; noPoint without inner points.
+    static int nearestInnerPoint(const QVector<QPointF>& shown, QPointF location);
     void choosePoint(int index);
     void reportPoint(QPointF point);
     // The curve recomputed from the points; reported when the user changed

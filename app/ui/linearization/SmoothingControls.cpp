@@ -56,14 +56,14 @@ int SmoothingControls::windowOfSliderMove(int position) {
 std::optional<double> SmoothingControls::takeTypedValue(QLineEdit& field, QSlider& slider, const QString& fieldName,
                                                         QString& inForce,
                                                         const std::function<double(double)>& keptInRange) {
-    // A typo read as the number it starts with, or as 0, would smooth every
-    // curve by a strength the user never asked for.
     const QString typed = field.text();
     // A field left empty asks for nothing: it shows what is in force again.
     if (typed.trimmed().isEmpty()) {
         field.setText(inForce);
         return std::nullopt;
     }
+    // A typo read as the number it starts with, or as 0, would smooth every
+    // curve by a strength the user never asked for.
     const auto number = typedNumber(typed);
     if (!number) {
         field.setText(inForce);
