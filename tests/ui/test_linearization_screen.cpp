@@ -224,37 +224,51 @@ TEST_F(LinearizationScreen, SmoothingControlsSetTheWindowAndTheSplineWeight) {
     EXPECT_DOUBLE_EQ(model().splinePercent, 0.99);
 }
 
+// A number typed is taken on Return, or when the field is left without it
+// (Tab, a press on Save), once; a field left empty shows the value in force.
 TEST_F(LinearizationScreen, TypedSmoothingValuesMoveTheSlidersAndAreKeptInRange) {
     loadMeasurements(labListFile(dir, "wedge.txt", darkMidtones()));
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    enum class Then { returnKey, tab, pressOnSave };
     struct Typed {
         const char* field;
         const char* typed;
+        Then then;
         const char* shown;
         int slider;
         int window;
         double percent;
         const char* refused; // the alert's words, when the text is refused
     };
+    const char* const average = "movingAverageSmoothingWindowSizeLabel";
+    const char* const spline = "splineSmoothingSliderLabel";
     const Typed rows[] = {
-        {"movingAverageSmoothingWindowSizeLabel", "40", "40", 40, 25, 0.67, nullptr},
-        {"movingAverageSmoothingWindowSizeLabel", "1000", "100", 100, 64, 0.67, nullptr},
-        {"movingAverageSmoothingWindowSizeLabel", "-5", "0", 0, 0, 0.67, nullptr},
-        {"movingAverageSmoothingWindowSizeLabel", "abc", "0", 0, 0, 0.67,
-         "\u201Cabc\u201D is not a number; Moving Average stays 0."},
-        {"splineSmoothingSliderLabel", "150", "100", 100, 0, 0.0, nullptr},
-        {"splineSmoothingSliderLabel", "-5", "0", 0, 0, 1.0, nullptr},
-        {"splineSmoothingSliderLabel", " 25 ", "25", 25, 0, 0.75, nullptr},
-        {"splineSmoothingSliderLabel", "25%", "25", 25, 0, 0.75,
+        {average, "40", Then::returnKey, "40", 40, 25, 0.67, nullptr},
+        {average, "20", Then::tab, "20", 20, 12, 0.67, nullptr},
+        {average, "1000", Then::returnKey, "100", 100, 64, 0.67, nullptr},
+        {average, "-5", Then::returnKey, "0", 0, 0, 0.67, nullptr},
+        {average, "abc", Then::returnKey, "0", 0, 0, 0.67, "\u201Cabc\u201D is not a number; Moving Average stays 0."},
+        {spline, "150", Then::returnKey, "100", 100, 0, 0.0, nullptr},
+        {spline, "-5", Then::returnKey, "0", 0, 0, 1.0, nullptr},
+        {spline, "50", Then::pressOnSave, "50", 50, 0, 0.5, nullptr},
+        {spline, "", Then::tab, "50", 50, 0, 0.5, nullptr},
+        {spline, " 25 ", Then::returnKey, "25", 25, 0, 0.75, nullptr},
+        {spline, "25%", Then::returnKey, "25", 25, 0, 0.75,
          "\u201C25%\u201D is not a number; Spline Smoothing stays 25."},
-        {"splineSmoothingSliderLabel", "12,5", "25", 25, 0, 0.75,
+        {spline, "12,5", Then::returnKey, "25", 25, 0, 0.75,
          "\u201C12,5\u201D is not a number; Spline Smoothing stays 25."},
     };
     for (const auto& t : rows) {
         SCOPED_TRACE(t.typed);
         const auto alerts = services.alerts->shown.size();
         const auto posts = ramps.objects().size();
-        type(t.field, QString::fromUtf8(t.typed));
-        find<QLineEdit>(t.field)->clearFocus(); // and left: Return and leaving act once
+        auto* field = find<QLineEdit>(t.field);
+        typeOver(field, QString::fromUtf8(t.typed));
+        if (t.then == Then::returnKey) QTest::keyClick(field, Qt::Key_Return);
+        // Left, by Tab or by the press on Save; after Return this takes nothing
+        // more.
+        button("saveButtonPressed")->setFocus(t.then == Then::tab ? Qt::TabFocusReason : Qt::MouseFocusReason);
         EXPECT_EQ(text(t.field), QString::fromUtf8(t.shown));
         const char* slider =
             QByteArray(t.field).startsWith("moving") ? "movingAverageSmoothingSlider" : "splineSmoothingSlider";
@@ -265,44 +279,18 @@ TEST_F(LinearizationScreen, TypedSmoothingValuesMoveTheSlidersAndAreKeptInRange)
             ASSERT_EQ(services.alerts->shown.size(), alerts + 1);
             EXPECT_EQ(services.alerts->shown.back().messageText, "Smoothing Not Changed");
             EXPECT_EQ(services.alerts->shown.back().informativeText, t.refused);
-            EXPECT_EQ(ramps.objects().size(), posts) << "nothing recomputed";
         } else {
             EXPECT_EQ(services.alerts->shown.size(), alerts);
         }
+        if (t.refused || !*t.typed) {
+            EXPECT_EQ(ramps.objects().size(), posts) << "nothing recomputed";
+        }
     }
-}
-
-// A number typed and left without Return (Tab, a click on Save) is in force
-// as soon as it shows; a field passed through or left empty changes nothing.
-TEST_F(LinearizationScreen, ASmoothingValueTypedAndLeftIsInForce) {
-    loadMeasurements(labListFile(dir, "wedge.txt", darkMidtones()));
-    screen->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-    auto* window = find<QLineEdit>("movingAverageSmoothingWindowSizeLabel");
-    auto* spline = find<QLineEdit>("splineSmoothingSliderLabel");
-    typeOver(window, QStringLiteral("20"));
-    spline->setFocus(); // Tab
-    EXPECT_EQ(find<QSlider>("movingAverageSmoothingSlider")->value(), 20);
-    EXPECT_EQ(model().avgWindowSize, 12);
-    typeOver(spline, QStringLiteral("50"));
-    button("saveButtonPressed")->setFocus(Qt::MouseFocusReason); // the press on Save
-    EXPECT_EQ(model().splinePercent, 0.5);
-    EXPECT_EQ(spline->text(), QStringLiteral("50"));
-
-    const auto posts = ramps.objects().size();
-    window->setFocus();
-    spline->setFocus();
-    typeOver(spline, QString());
-    window->setFocus();
-    EXPECT_EQ(spline->text(), QStringLiteral("50")) << "left empty, it shows the value in force again";
-    EXPECT_EQ(model().splinePercent, 0.5);
-    EXPECT_EQ(ramps.objects().size(), posts) << "nothing recomputed";
-    EXPECT_TRUE(services.alerts->shown.empty());
 
     // A field typed into when the screen goes loses the focus as it goes:
     // that reaches nothing of the screen (the sanitizer build stops at a use
     // after free).
-    typeOver(window, QStringLiteral("30"));
+    typeOver(find<QLineEdit>(average), QStringLiteral("30"));
     screen.reset();
 }
 
