@@ -255,6 +255,9 @@ TEST(BlendingScreenPopUps, EachPrinterModelSetsItsChannelsInkSetAndInkSetPopUp) 
     for (const auto& c : cases) {
         BlendingScreenFixture f;
         f.choose("inkSetPopupSelectionMenu", 3); // CCProHDMK3 first, so that tags 4 and 5 show they leave it
+        // The model shown chosen again changes nothing: another one shows
+        // first.
+        f.choose("printerModelSelectionMenu", c.tag == 1 ? 2 : 1);
         f.choose("printerModelSelectionMenu", c.tag);
         EXPECT_EQ(f.screen->printerModelSelection, c.printerModelSelection) << c.tag;
         EXPECT_EQ(f.screen->inkset(), c.inkset) << c.tag;
@@ -286,6 +289,10 @@ TEST(BlendingScreenPopUps, EachInkSetRebuildsTheModelAndMovesThePrinterPopUpWher
     for (const auto& c : cases) {
         BlendingScreenFixture f;
         f.popUp("printerModelSelectionMenu")->setCurrentIndex(c.printerBefore);
+        // The ink set shown chosen again changes nothing: another one shows
+        // first.
+        auto* inkSets = f.popUp("inkSetPopupSelectionMenu");
+        if (inkSets->currentIndex() == c.tag) inkSets->setCurrentIndex(c.tag == 0 ? 1 : 0);
         f.screen->inksetType = curves::InksetType::Dual;
         f.posted.clear();
         f.choose("inkSetPopupSelectionMenu", c.tag);
@@ -354,6 +361,17 @@ TEST(BlendingScreenPopUps, TonerTitlesLoadTheirPresetsAndAnyOtherTitleKeepsTheTo
     EXPECT_EQ(f.screen->toner(), curves::TonerType::neutral);
     EXPECT_EQ(f.slider("cyanHighlightSlider")->value(), 58);
     EXPECT_TRUE(f.log.standardOutputContains("Optional(\"Custom\")"));
+
+    // The toner shown chosen again changes nothing: curves finished in the
+    // curve editor stay in force.
+    f.choose("tonerSelectionPopupMenu", 1);
+    auto edited = f.screen->KCMYtoningBlend->blendedCurve;
+    edited[0][128] += 1000;
+    f.screen->didUpdateCurves(edited);
+    f.posted.clear();
+    f.choose("tonerSelectionPopupMenu", 1);
+    EXPECT_EQ(f.screen->KCMYtoningBlend->blendedCurve, edited);
+    EXPECT_TRUE(f.posted.objects().empty()) << "nothing recomputed";
 }
 
 TEST(BlendingScreen, TheABGraphPlotsAStarThenBStarEveryFivePercentInTheirColours) {

@@ -14,6 +14,7 @@
 #include "app/ui/widgets/ColorRamps.h"
 #include "app/ui/widgets/ColorSampleView.h"
 #include "app/ui/widgets/NotificationPayloads.h"
+#include "app/ui/widgets/TypingTakenBeforeActions.h"
 #include "tests/support/shared_test_data.h"
 #include "tests/ui/linearization_screen_support.h"
 
@@ -230,7 +231,10 @@ TEST_F(LinearizationScreen, TypedSmoothingValuesMoveTheSlidersAndAreKeptInRange)
     loadMeasurements(labListFile(dir, "wedge.txt", darkMidtones()));
     screen->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-    enum class Then { returnKey, tab, pressOnSave };
+    letTypingBeTakenBeforeActions();
+    // Escape drops the typing; Alt+I (Find Errors' letter) acts without
+    // moving the focus: the typing is taken before it acts.
+    enum class Then { returnKey, tab, pressOnSave, escape, findErrorsLetter };
     struct Typed {
         const char* field;
         const char* typed;
@@ -240,24 +244,34 @@ TEST_F(LinearizationScreen, TypedSmoothingValuesMoveTheSlidersAndAreKeptInRange)
         int window;
         double percent;
         const char* refused; // the alert's words, when the text is refused
+        bool recomputed;
     };
     const char* const average = "movingAverageSmoothingWindowSizeLabel";
     const char* const spline = "splineSmoothingSliderLabel";
     const Typed rows[] = {
-        {average, "40", Then::returnKey, "40", 40, 25, 0.67, nullptr},
-        {average, "20", Then::tab, "20", 20, 12, 0.67, nullptr},
-        {average, "1000", Then::returnKey, "100", 100, 64, 0.67, nullptr},
-        {average, "-5", Then::returnKey, "0", 0, 0, 0.67, nullptr},
-        {average, "abc", Then::returnKey, "0", 0, 0, 0.67, "\u201Cabc\u201D is not a number; Moving Average stays 0."},
-        {spline, "150", Then::returnKey, "100", 100, 0, 0.0, nullptr},
-        {spline, "-5", Then::returnKey, "0", 0, 0, 1.0, nullptr},
-        {spline, "50", Then::pressOnSave, "50", 50, 0, 0.5, nullptr},
-        {spline, "", Then::tab, "50", 50, 0, 0.5, nullptr},
-        {spline, " 25 ", Then::returnKey, "25", 25, 0, 0.75, nullptr},
+        {average, "40", Then::returnKey, "40", 40, 25, 0.67, nullptr, true},
+        {average, "20", Then::tab, "20", 20, 12, 0.67, nullptr, true},
+        // Typed as it shows: nothing to take.
+        {average, "20.0", Then::returnKey, "20", 20, 12, 0.67, nullptr, false},
+        {average, " 20", Then::tab, "20", 20, 12, 0.67, nullptr, false},
+        {average, "30", Then::escape, "20", 20, 12, 0.67, nullptr, false},
+        {average, "30", Then::findErrorsLetter, "30", 30, 19, 0.67, nullptr, true},
+        {average, "1000", Then::returnKey, "100", 100, 64, 0.67, nullptr, true},
+        {average, "-5", Then::returnKey, "0", 0, 0, 0.67, nullptr, true},
+        {average, "abc", Then::returnKey, "0", 0, 0, 0.67, "\u201Cabc\u201D is not a number; Moving Average stays 0.",
+         false},
+        {average, "nan", Then::findErrorsLetter, "0", 0, 0, 0.67,
+         "\u201Cnan\u201D is not a number; Moving Average stays 0.", false},
+        {spline, "150", Then::returnKey, "100", 100, 0, 0.0, nullptr, true},
+        {spline, "-5", Then::returnKey, "0", 0, 0, 1.0, nullptr, true},
+        {spline, "50", Then::pressOnSave, "50", 50, 0, 0.5, nullptr, true},
+        {spline, "", Then::tab, "50", 50, 0, 0.5, nullptr, false},
+        {spline, "12abc", Then::escape, "50", 50, 0, 0.5, nullptr, false},
+        {spline, " 25 ", Then::returnKey, "25", 25, 0, 0.75, nullptr, true},
         {spline, "25%", Then::returnKey, "25", 25, 0, 0.75,
-         "\u201C25%\u201D is not a number; Spline Smoothing stays 25."},
+         "\u201C25%\u201D is not a number; Spline Smoothing stays 25.", false},
         {spline, "12,5", Then::returnKey, "25", 25, 0, 0.75,
-         "\u201C12,5\u201D is not a number; Spline Smoothing stays 25."},
+         "\u201C12,5\u201D is not a number; Spline Smoothing stays 25.", false},
     };
     for (const auto& t : rows) {
         SCOPED_TRACE(t.typed);
@@ -266,9 +280,20 @@ TEST_F(LinearizationScreen, TypedSmoothingValuesMoveTheSlidersAndAreKeptInRange)
         auto* field = find<QLineEdit>(t.field);
         typeOver(field, QString::fromUtf8(t.typed));
         if (t.then == Then::returnKey) QTest::keyClick(field, Qt::Key_Return);
+        if (t.then == Then::escape) {
+            QTest::keyClick(field, Qt::Key_Escape);
+            EXPECT_TRUE(field->hasFocus()) << "Escape leaves the field to be typed again";
+        }
+        if (t.then == Then::findErrorsLetter) {
+            QTest::keyClick(field, Qt::Key_I, Qt::AltModifier);
+            EXPECT_TRUE(field->hasFocus()) << "a button's letter does not move the focus";
+            EXPECT_EQ(text(t.field), QString::fromUtf8(t.shown)) << "taken before Find Errors acts";
+            EXPECT_EQ(services.alerts->shown.size(), alerts) << "a refusal's alert comes after the key";
+        }
         // Left, by Tab or by the press on Save; after Return this takes nothing
         // more.
         button("saveButtonPressed")->setFocus(t.then == Then::tab ? Qt::TabFocusReason : Qt::MouseFocusReason);
+        QApplication::processEvents();
         EXPECT_EQ(text(t.field), QString::fromUtf8(t.shown));
         const char* slider =
             QByteArray(t.field).startsWith("moving") ? "movingAverageSmoothingSlider" : "splineSmoothingSlider";
@@ -282,9 +307,7 @@ TEST_F(LinearizationScreen, TypedSmoothingValuesMoveTheSlidersAndAreKeptInRange)
         } else {
             EXPECT_EQ(services.alerts->shown.size(), alerts);
         }
-        if (t.refused || !*t.typed) {
-            EXPECT_EQ(ramps.objects().size(), posts) << "nothing recomputed";
-        }
+        EXPECT_EQ(ramps.objects().size() > posts, t.recomputed);
     }
 
     // A field typed into when the screen goes loses the focus as it goes:
@@ -432,6 +455,17 @@ TEST_F(LinearizationScreen, ATableEditNoFileCouldHoldIsRefusedAndChangesNothing)
     EXPECT_EQ(*model().quadData->outputQuadCurveArray, quadBefore);
     EXPECT_EQ(ramps.objects().size(), posts) << "nothing recomputed";
 
+    // Typed again as the cell shows it, or as its editor does: nothing to
+    // take, and nothing recomputed.
+    services.alerts->shown.clear();
+    const auto lightness = view->model()->index(10, MeasurementTableModel::labLColumn);
+    for (const QString& typed : {cell(*screen, 10, 1), lightness.data(Qt::EditRole).toString() + QStringLiteral("0")})
+        typeInto(10, MeasurementTableModel::labLColumn, typed);
+    QApplication::processEvents();
+    EXPECT_EQ(model().rawMeasurements, rows);
+    EXPECT_EQ(ramps.objects().size(), posts) << "nothing recomputed";
+    EXPECT_TRUE(services.alerts->shown.empty());
+
     // The screen's own write refuses the same.
     screen->onEnterInTextField(10, MeasurementTableModel::labLColumn, 100.5);
     screen->onEnterInTextField(10, MeasurementTableModel::labAColumn, std::numeric_limits<double>::infinity());
@@ -467,6 +501,27 @@ TEST_F(LinearizationScreen, TabInATypedCellTakesItAndOpensTheNextAndTabInTheTabl
     view->setFocus(Qt::TabFocusReason);
     QTest::keyClick(view, Qt::Key_Tab);
     EXPECT_FALSE(view->hasFocus()) << "Tab went on to the screen's next control";
+
+    // A button's letter with a cell being typed: the cell is taken before
+    // the button acts (Find Errors reloads the table), as a click on it
+    // would. A menu or pop-up over the cell takes nothing.
+    letTypingBeTakenBeforeActions();
+    view->setCurrentIndex(lightness);
+    view->edit(lightness);
+    editor = qobject_cast<QLineEdit*>(view->indexWidget(lightness));
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("57"));
+    QFocusEvent popUp(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(editor, &popUp);
+    QApplication::processEvents();
+    EXPECT_EQ(view->indexWidget(lightness), editor) << "the cell stays open under a menu";
+    EXPECT_EQ(model().rawMeasurements[10].L, 56);
+    QTest::keyClick(editor, Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(model().rawMeasurements[10].L, 57) << "taken before Find Errors acts";
+    // The button's click follows its letter a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !button("findErrorsButtonPressed")->isDown(); }));
+    EXPECT_EQ(cell(*screen, 10, MeasurementTableModel::labLColumn), QStringLiteral("57.00"));
 }
 
 TEST_F(LinearizationScreen, TheManualCurveDialogSetsTheTarget) {

@@ -66,9 +66,11 @@ protected:
     void press(QPointF at) { uitest::press(editor, uitest::fromYUp(editor, at)); }
     void drag(QPointF to) { uitest::drag(editor, uitest::fromYUp(editor, to)); }
     void release(QPointF at) { uitest::release(editor, uitest::fromYUp(editor, at)); }
+    // Typed and Return; a refusal's alert comes once the key is handled.
     void type(QLineEdit* field, const QString& text) {
         uitest::typeOver(field, text);
         QTest::keyClick(field, Qt::Key_Return);
+        QApplication::processEvents();
     }
     void enterOk(bool withOption) {
         if (withOption)
@@ -157,6 +159,9 @@ TEST_P(ManualCurveDialogTest, TypedValuesAreTakenWholeAndKeptInRange) {
     const Case cases[] = {
         {output, "40", {25, 40}, nullptr},
         {input, "30.5", {30.5, 40}, nullptr},
+        // Typed as the fields show the point: nothing to take.
+        {output, "40.0", {30.5, 40}, nullptr},
+        {input, " 30.50", {30.5, 40}, nullptr},
         {input, "abc", {30.5, 40}, "\u201Cabc\u201D is not a number; Input stays 30.50."},
         {output, "12abc", {30.5, 40}, "\u201C12abc\u201D is not a number; Output stays 40.00."},
         {output, "12,5", {30.5, 40}, "\u201C12,5\u201D is not a number; Output stays 40.00."},
@@ -174,7 +179,11 @@ TEST_P(ManualCurveDialogTest, TypedValuesAreTakenWholeAndKeptInRange) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         const auto alerts = services.alerts->shown.size();
+        const auto posts = posted->objects().size();
+        const QPointF before = editor->inputCurveValues[1];
         type(c.field, QString::fromUtf8(c.typed));
+        EXPECT_EQ(posted->objects().size() > posts, editor->inputCurveValues[1] != before)
+            << "a curve is posted when, and only when, the point moved";
         EXPECT_NEAR(editor->inputCurveValues[1].x(), c.point.x(), 1e-9);
         EXPECT_NEAR(editor->inputCurveValues[1].y(), c.point.y(), 1e-9);
         EXPECT_EQ(input->text(), twoDecimals(editor->inputCurveValues[1].x())) << "the field shows what is used";
@@ -197,6 +206,38 @@ TEST_P(ManualCurveDialogTest, TypedValuesAreTakenWholeAndKeptInRange) {
     EXPECT_EQ(services.alerts->shown.back().informativeText,
               "60 is not 100.00: an end point keeps its input; Input stays 100.00.");
     EXPECT_TRUE(dialog->isVisible()) << "Return in a field does not press OK";
+
+    // A refusal shows the value in force at once; its alert comes once the
+    // key has been handled.
+    const auto alerts = services.alerts->shown.size();
+    uitest::typeOver(input, QStringLiteral("nan"));
+    QTest::keyClick(input, Qt::Key_Return);
+    EXPECT_EQ(input->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(services.alerts->shown.size(), alerts);
+    QApplication::processEvents();
+    EXPECT_EQ(services.alerts->shown.size(), alerts + 1);
+
+    // The range checked is the one the refusal names: a neighbour at 25.004
+    // shows as 25.00, and 25 typed as the middle point's input is taken,
+    // held a hundredth inside it.
+    dialog->showTarget({{0, 0}, {25.004, 25}, {50, 50}, {75, 75}, {100, 100}});
+    press({0.5 * w, 0.5 * h});
+    release({0.5 * w, 0.5 * h});
+    ASSERT_EQ(editor->currentIndex, 2);
+    type(input, QStringLiteral("25"));
+    EXPECT_NEAR(editor->inputCurveValues[2].x(), 25.014, 1e-9);
+    EXPECT_EQ(services.alerts->shown.size(), alerts + 1) << "no refusal";
+
+    // Nudged up once, the point stands between hundredths; its output typed
+    // as the field shows it moves nothing.
+    editor->setFocus(Qt::MouseFocusReason);
+    uitest::key(editor, Qt::Key_Up);
+    const QPointF nudged = editor->inputCurveValues[2];
+    ASSERT_NE(twoDecimals(nudged.y()).toDouble(), nudged.y());
+    const auto posts = posted->objects().size();
+    type(output, output->text());
+    EXPECT_EQ(editor->inputCurveValues[2], nudged);
+    EXPECT_EQ(posted->objects().size(), posts);
 }
 
 // A value typed and then left (Tab, a click elsewhere, OK) is taken as if
@@ -219,8 +260,10 @@ TEST_P(ManualCurveDialogTest, AValueTypedAndLeftIsTakenOnce) {
 
     QTest::keyClicks(input, QStringLiteral("x"));
     QTest::keyClick(input, Qt::Key_Return);
+    QApplication::processEvents();
     ASSERT_EQ(services.alerts->shown.size(), 1u);
     output->setFocus();
+    QApplication::processEvents();
     EXPECT_EQ(services.alerts->shown.size(), 1u) << "Return and then leaving acts once";
 
     output->selectAll();
@@ -275,6 +318,20 @@ TEST_P(ManualCurveDialogTest, TheCurveLetsTheKeysOnToTheDialog) {
 
     type(output, QStringLiteral("0"));
     EXPECT_TRUE(dialog->isVisible()) << "Return in a field keeps the dialog open";
+    // Escape while typing drops the typing and keeps the dialog open; with
+    // nothing typed it closes the dialog. Neither takes anything.
+    for (QLineEdit* field : {output, input}) {
+        uitest::typeOver(field, QStringLiteral("20"));
+        uitest::key(field, Qt::Key_Escape);
+        EXPECT_TRUE(dialog->isVisible()) << "Escape while typing keeps the dialog";
+        EXPECT_EQ(field->text(), QStringLiteral("0.00")) << "and shows the value in force";
+        EXPECT_EQ(editor->inputCurveValues[0], QPointF(0, 0));
+        uitest::key(field, Qt::Key_Escape);
+        EXPECT_FALSE(dialog->isVisible()) << "Escape with nothing typed closes the dialog";
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    }
     editor->setFocus(Qt::MouseFocusReason);
     uitest::key(editor, Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible()) << "Escape closes the dialog";

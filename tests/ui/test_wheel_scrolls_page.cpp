@@ -70,7 +70,9 @@ TEST(WheelScrollsPage, TheWheelOverAControlScrollsTheScreenUnlessTheControlWasCl
     // it. A row of the Edit Curves window has no scroller: the wheel over an
     // unchosen control there does nothing. Its Edit Channel pop-up has the
     // focus the window gave it as it opened, and no choice.
-    enum class Choice { focusByMouse, knobClicked, tabbedTo, none };
+    // A focus Qt moves on by itself, from a control hidden under it, is no
+    // choice either.
+    enum class Choice { focusByMouse, knobClicked, tabbedTo, none, focusMovedByQt };
     struct Row {
         int tab;
         const char* scroller;
@@ -85,6 +87,7 @@ TEST(WheelScrollsPage, TheWheelOverAControlScrollsTheScreenUnlessTheControlWasCl
         {0, nullptr, "gammaSlider", Choice::knobClicked},
         {0, nullptr, "boostSlider", Choice::tabbedTo},
         {0, nullptr, "curveNameList", Choice::none},
+        {0, nullptr, "boostSlider", Choice::focusMovedByQt},
     };
     const struct {
         int notches;
@@ -140,6 +143,18 @@ TEST(WheelScrollsPage, TheWheelOverAControlScrollsTheScreenUnlessTheControlWasCl
             turnWheel(control, notchDown, 1);
             EXPECT_NE(valueOf(control), value);
             EXPECT_EQ(scroller->verticalScrollBar()->value(), scrolled);
+        } else if (row.choice == Choice::focusMovedByQt) {
+            QWidget* before = control->previousInFocusChain();
+            while (before != control &&
+                   !(before->isVisible() && before->isEnabled() && (before->focusPolicy() & Qt::TabFocus)))
+                before = before->previousInFocusChain();
+            ASSERT_NE(before, control);
+            before->setFocus(Qt::MouseFocusReason);
+            before->hide();
+            ASSERT_TRUE(control->hasFocus()) << "Qt moved the focus on";
+            turnWheel(control, notchUp, 1);
+            EXPECT_EQ(valueOf(control), value) << "a focus Qt moved chooses nothing";
+            before->show();
         } else if (row.choice != Choice::none) {
             auto* slider = qobject_cast<QSlider*>(control);
             if (row.choice == Choice::knobClicked) uitest::clickKnob(slider);

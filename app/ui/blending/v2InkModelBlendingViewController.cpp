@@ -61,13 +61,11 @@ void v2InkModelBlendingViewController::keepReadOutSizes() {
 }
 
 void v2InkModelBlendingViewController::wireActions() {
-    connect(printerModelSelectionMenu, &QComboBox::activated, this,
-            [this] { printerModelPopupSelection(printerModelSelectionMenu); });
-    connect(inkSetPopupSelectionMenu, &QComboBox::activated, this,
-            [this] { inksetPopupSelection(inkSetPopupSelectionMenu); });
-    connect(mediaTypePopupMenu, &QComboBox::activated, this, [this] { setMediaTypeSelection(mediaTypePopupMenu); });
-    connect(tonerSelectionPopupMenu, &QComboBox::activated, this,
-            [this] { tonerTypeSelected(tonerSelectionPopupMenu); });
+    onUserPopUpChoice(printerModelSelectionMenu,
+                      [this](int) { printerModelPopupSelection(printerModelSelectionMenu); });
+    onUserPopUpChoice(inkSetPopupSelectionMenu, [this](int) { inksetPopupSelection(inkSetPopupSelectionMenu); });
+    onUserPopUpChoice(mediaTypePopupMenu, [this](int) { setMediaTypeSelection(mediaTypePopupMenu); });
+    onUserPopUpChoice(tonerSelectionPopupMenu, [this](int) { tonerTypeSelected(tonerSelectionPopupMenu); });
     toneSliders_->connectActions({[this](inks::TonerPosition position) { applyToneSlider(position); },
                                   [this](int point) { c0SliderChanged(point); },
                                   [this](int point) { c1SliderChanged(point); }});

@@ -5,13 +5,13 @@
 #include <QPushButton>
 
 #include "app/ui/editors/v2CurveEditorView.h"
+#include "app/ui/widgets/AlertAfterEvent.h"
 #include "app/ui/widgets/FieldText.h"
 #include "app/ui/widgets/HoverTracker.h"
 #include "app/ui/widgets/NotificationPayloads.h"
 #include "app/ui/widgets/TypedFieldTaker.h"
 #include "platform/FatalError.h"
 #include "platform/NotificationCenter.h"
-#include "platform/Services.h"
 
 namespace appui {
 
@@ -141,9 +141,13 @@ void ManualCurveDialog::takeTypedValue(QLineEdit* field, bool input) {
         return;
     }
     // A value beyond the point's range is a typo too: brought to the limit
-    // it would flatten the target, printing several levels as one tone.
+    // it would flatten the target, printing several levels as one tone. The
+    // range is the one the refusal names, as the fields show the
+    // neighbours: an input typed as a neighbour shows is taken.
     const auto [low, high] = input ? curveEditor->inputRange(curveEditor->currentIndex) : std::pair{0.0, 100.0};
-    if (*number < low || *number > high) {
+    const double lowShown = typedNumber(twoDecimals(low)).value_or(low);
+    const double highShown = typedNumber(twoDecimals(high)).value_or(high);
+    if (*number < lowShown || *number > highShown) {
         refuse(low == high ? QStringLiteral("%1 is not %2: an end point keeps its input").arg(typed, twoDecimals(low))
                            : QStringLiteral("%1 is outside %2 to %3 for this point")
                                  .arg(typed, twoDecimals(low), twoDecimals(high)));
@@ -157,7 +161,7 @@ void ManualCurveDialog::takeTypedValue(QLineEdit* field, bool input) {
 }
 
 void ManualCurveDialog::refuseTypedValue(const QString& why) {
-    platform::showAlert({platform::AlertStyle::warning, "Point Not Moved", why.toStdString()});
+    showAlertAfterThisEvent({platform::AlertStyle::warning, "Point Not Moved", why.toStdString()});
 }
 
 void ManualCurveDialog::pointDidChange(double x, double y) {

@@ -1,6 +1,7 @@
 #include "app/ui/linearization/MeasurementTableModel.h"
 
 #include <QBrush>
+#include <QFocusEvent>
 #include <QFont>
 #include <QPainter>
 #include <algorithm>
@@ -112,14 +113,29 @@ bool MeasurementTableModel::setData(const QModelIndex& index, const QVariant& va
     };
     // A typo read as the number it starts with, or as 0, would recompute
     // every curve from a step that was never measured.
-    const auto number = typedNumber(value.toString());
+    auto number = typedNumber(value.toString());
     if (!number) return refuse(notANumber(value.toString()));
+    // Typed again as the cell shows it, the value is the one in force, not
+    // its rounding: 92.82 typed over 92.8234 shown as 92.82 changes nothing.
+    const double inForce = valueAt(index.row(), index.column());
+    if (number == typedNumber(twoDecimals(inForce))) number = inForce;
     const auto edited = editedRow(row.lab, index.column(), *number);
     if (!edited) return refuse(QStringLiteral("L* is a number from 0 to 100"));
     if (!onEdit_ || !onEdit_(index.row(), index.column(), *number)) return false;
     row.lab = *edited;
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount_ - 1));
     return true;
+}
+
+bool MeasurementCellDelegate::eventFilter(QObject* editor, QEvent* event) {
+    // A menu or a pop-up list over the cell takes the keyboard for a while
+    // and hands it back: the cell has not been left, and what was typed is
+    // not taken yet (an item chosen from the menu takes it first).
+    if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) return false;
+    }
+    return QStyledItemDelegate::eventFilter(editor, event);
 }
 
 void MeasurementCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -61,7 +61,8 @@ public:
     // Takes typed text that is wholly a number (typedNumber) and that
     // editedRow takes; false when the screen does not take it. Any other
     // text is refused with a word on why (editRefused), the cell keeping its
-    // value.
+    // value. Text that reads as the value the cell shows is that value, as it
+    // is in force.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 signals:
@@ -75,12 +76,16 @@ private:
     EditHandler onEdit_;
 };
 
-// Draws the frame around flagged cells.
+// Draws the frame around flagged cells. A cell being typed in stays open,
+// its typing not yet taken, while a menu or a pop-up list is over it.
 class MeasurementCellDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+protected:
+    bool eventFilter(QObject* editor, QEvent* event) override;
 };
 
 } // namespace appui

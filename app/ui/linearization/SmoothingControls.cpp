@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "app/ui/linearization/LinearizationScreenRules.h"
+#include "app/ui/widgets/AlertAfterEvent.h"
 #include "app/ui/widgets/FieldText.h"
 #include "app/ui/widgets/TypedFieldTaker.h"
-#include "platform/Services.h"
 
 namespace appui {
 
@@ -67,8 +67,8 @@ std::optional<double> SmoothingControls::takeTypedValue(QLineEdit& field, QSlide
     const auto number = typedNumber(typed);
     if (!number) {
         field.setText(inForce);
-        platform::showAlert({platform::AlertStyle::warning, "Smoothing Not Changed",
-                             refusal(notANumber(typed), fieldName, inForce).toStdString()});
+        showAlertAfterThisEvent({platform::AlertStyle::warning, "Smoothing Not Changed",
+                                 refusal(notANumber(typed), fieldName, inForce).toStdString()});
         return std::nullopt;
     }
     const double value = keptInRange(*number);

@@ -17,9 +17,11 @@
 #include "app/ui/linearization/MeasurementTableModel.h"
 #include "app/ui/linearization/QuadCurvePane.h"
 #include "app/ui/linearization/SmoothingControls.h"
+#include "app/ui/widgets/AlertAfterEvent.h"
 #include "app/ui/widgets/FieldText.h"
 #include "app/ui/widgets/HoverTracker.h"
 #include "app/ui/widgets/RecentDocumentRouter.h"
+#include "app/ui/widgets/UserActions.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 
@@ -114,8 +116,7 @@ void qcv2LinearizationViewController::connectActions() {
     connect(ShowManualCurve, &QPushButton::clicked, this, [this] { performSegue(QStringLiteral("ShowManualCurve")); });
     connect(CustomCurveEditor, &QPushButton::clicked, this,
             [this] { performSegue(QStringLiteral("CustomCurveEditor")); });
-    connect(exportFileOptionsPopupButton, &QComboBox::activated, this,
-            &qcv2LinearizationViewController::exportOptionsPopupSelectionDidChange);
+    onUserPopUpChoice(exportFileOptionsPopupButton, [this](int index) { exportOptionsPopupSelectionDidChange(index); });
     connect(f.saveButtonPressed, &QPushButton::clicked, this, &qcv2LinearizationViewController::saveButtonPressed);
 }
 
@@ -320,20 +321,22 @@ void qcv2LinearizationViewController::updateManualCurveWithNotification(const pl
 void qcv2LinearizationViewController::showEditRefused(const QString& why) {
     // Shown once the table's editor has closed: an alert opened from inside
     // the commit would run while the editor is still being taken down.
-    QMetaObject::invokeMethod(
-        this,
-        [why] {
-            platform::showAlert({platform::AlertStyle::warning, "Measurement Not Changed", why.toStdString()});
-        },
-        Qt::QueuedConnection);
+    showAlertAfterThisEvent({platform::AlertStyle::warning, "Measurement Not Changed", why.toStdString()});
 }
 
 bool qcv2LinearizationViewController::onEnterInTextField(int row, int column, double value) {
     if (row < 0 || static_cast<std::size_t>(row) >= model.rawMeasurements.size()) return false;
     // Only a value a loaded file could hold is taken; the row keeps its own.
-    const auto edited =
-        MeasurementTableModel::editedRow(model.rawMeasurements[static_cast<std::size_t>(row)], column, value);
-    if (!edited || !model.editMeasurement(static_cast<std::size_t>(row), *edited)) return false;
+    const auto step = static_cast<std::size_t>(row);
+    const auto edited = MeasurementTableModel::editedRow(model.rawMeasurements[step], column, value);
+    if (!edited) return false;
+    // A measured row typed again as it is asks for nothing: recomputing would
+    // change nothing, and would drop what was made from the rows in force
+    // (curves finished in an editor). A placeholder row typed as it shows
+    // becomes a measurement.
+    const bool measured = step < model.rawMeasurementsMeasured.size() && model.rawMeasurementsMeasured[step];
+    if (measured && *edited == model.rawMeasurements[step]) return true;
+    if (!model.editMeasurement(step, *edited)) return false;
     // The corrected curves follow the edited measurements too, so a later
     // export never writes curves of the table as it was.
     measurementsChanged(Change::measurementTyped);

@@ -5,6 +5,7 @@
 #include "app/ui/shell/AppDelegate.h"
 #include "app/ui/shell/BlockedWindowsTakeNoFocus.h"
 #include "app/ui/shell/MainWindow.h"
+#include "app/ui/widgets/TypingTakenBeforeActions.h"
 #include "app/ui/widgets/WheelChangesOnlyChosenControls.h"
 #include "platform/qt/QtServices.h"
 
@@ -21,6 +22,7 @@ ApplicationShell::ApplicationShell()
     blockedWindows_ = std::make_unique<BlockedWindowsTakeNoFocus>();
     QCoreApplication::instance()->installEventFilter(blockedWindows_.get());
     letWheelChangeOnlyChosenControls();
+    letTypingBeTakenBeforeActions();
 }
 
 ApplicationShell::~ApplicationShell() { platform::services() = {}; }

@@ -11,7 +11,8 @@ class MainWindow;
 // window, and the platform services installed for the models. Installs the
 // services on construction and removes them again on destruction; while it
 // lives, windows blocked by a modal panel take no keyboard. It installs the
-// application's wheel rule, which stays for the application's life.
+// application's wheel rule and its typing rule, which stay for the
+// application's life.
 class ApplicationShell {
 public:
     ApplicationShell();

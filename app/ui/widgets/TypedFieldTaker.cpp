@@ -1,20 +1,115 @@
 #include "app/ui/widgets/TypedFieldTaker.h"
 
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
+#include <vector>
+
+#include "app/ui/widgets/FieldText.h"
 
 namespace appui {
 
-TypedFieldTaker::TypedFieldTaker(QLineEdit& field, std::function<void()> take) {
-    // editingFinished comes with Return and with the focus lost; the field's
-    // modified flag, set by typing only and cleared by setText, tells an edit
-    // from a field merely left.
-    connection_ = QObject::connect(&field, &QLineEdit::editingFinished, [&field, take = std::move(take)] {
-        if (!field.isModified()) return;
-        field.setModified(false);
-        take();
-    });
+namespace {
+
+std::vector<TypedFieldTaker*>& takers() {
+    static std::vector<TypedFieldTaker*> all;
+    return all;
 }
 
-TypedFieldTaker::~TypedFieldTaker() { QObject::disconnect(connection_); }
+// A menu, a pop-up's list or the menu bar takes the keyboard for a while
+// and hands it back: the field has not been left.
+bool focusComesBack(Qt::FocusReason reason) {
+    return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+}
+
+class FieldWatcher final : public QObject {
+public:
+    FieldWatcher(QLineEdit& field, TypedFieldTaker& taker) : QObject(&field), taker_(taker) {
+        field.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::FocusOut:
+            if (!focusComesBack(static_cast<QFocusEvent*>(event)->reason())) taker_.takeTyping();
+            break;
+        case QEvent::ShortcutOverride:
+            // While typing, Escape is the field's: no shortcut of the window
+            // takes it.
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && taker_.typing()) event->accept();
+            break;
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && taker_.typing()) {
+                taker_.dropTyping();
+                return true;
+            }
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    TypedFieldTaker& taker_;
+};
+
+} // namespace
+
+TypedFieldTaker::TypedFieldTaker(QLineEdit& field, std::function<void()> take)
+    : field_(field),
+      take_(std::move(take)),
+      inForce_(field.text()),
+      watcher_(new FieldWatcher(field, *this)) {
+    // The modified flag is set by typing only and cleared by setText: text
+    // that arrives unmodified is the value in force.
+    QObject::connect(&field, &QLineEdit::textChanged, watcher_, [this](const QString& text) {
+        if (!field_.isModified()) inForce_ = text;
+    });
+    QObject::connect(&field, &QLineEdit::returnPressed, watcher_, [this] { takeTyping(); });
+    takers().push_back(this);
+}
+
+TypedFieldTaker::~TypedFieldTaker() {
+    auto& all = takers();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    delete watcher_.data();
+}
+
+bool TypedFieldTaker::typing() const { return field_.isModified(); }
+
+void TypedFieldTaker::takeTyping() {
+    if (!typing()) return;
+    field_.setModified(false);
+    // Typing that reads as the value shown asks for nothing: recomputing
+    // would change nothing, and would drop what was made from the value in
+    // force (curves finished in an editor).
+    const auto typed = typedNumber(field_.text());
+    if (typed && typed == typedNumber(inForce_)) {
+        field_.setText(inForce_);
+        return;
+    }
+    take_();
+    // The owner shows what it took; text left as typed is in force too.
+    if (!field_.isModified()) inForce_ = field_.text();
+}
+
+void TypedFieldTaker::dropTyping() { field_.setText(inForce_); }
+
+void TypedFieldTaker::takeTypingEverywhere() {
+    // Copied: a take may show an alert later, or close what holds a field.
+    const std::vector<TypedFieldTaker*> all = takers();
+    for (TypedFieldTaker* taker : all)
+        if (std::find(takers().begin(), takers().end(), taker) != takers().end()) taker->takeTyping();
+}
+
+void TypedFieldTaker::takeTypingIn(const QWidget* window) {
+    const std::vector<TypedFieldTaker*> all = takers();
+    for (TypedFieldTaker* taker : all)
+        if (std::find(takers().begin(), takers().end(), taker) != takers().end() && taker->field_.window() == window)
+            taker->takeTyping();
+}
 
 } // namespace appui

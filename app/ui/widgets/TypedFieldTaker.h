@@ -1,21 +1,32 @@
 #pragma once
-#include <QMetaObject>
+#include <QPointer>
+#include <QString>
 #include <functional>
 
 class QLineEdit;
+class QObject;
+class QWidget;
 
 namespace appui {
 
 // Takes what the user typed into a field once they are done with it: on
-// Return, and when the field loses the focus (Tab, a click elsewhere, OK or
-// Save pressed, its window closed), as if Return had been pressed, so that a
-// field never shows a number that is not in force. A field is taken once per
-// edit: Return and then leaving acts once, and the focus passing through a
-// field without typing takes nothing. Text set from code is no edit.
+// Return; when the field is really left (Tab, a click elsewhere, another
+// window brought forward); and, through the application's typing rule,
+// before any action runs and when the field's window closes, as if Return
+// had been pressed, so that a field never shows a number that is not in
+// force. A menu or a pop-up list opening over the field leaves it for a
+// moment only: that takes nothing.
 //
-// The taker is held by the field's owner: it disconnects when destroyed, so a
-// field that loses the focus while its window is torn down reaches no
-// half-destroyed owner.
+// A field is taken once per edit: Return and then leaving acts once, and the
+// focus passing through a field without typing takes nothing. Text set from
+// code is no edit; the text a field last showed so is the value in force.
+// Typing that reads as that value ("20.0" over "20") takes nothing and
+// shows the value as it was. Escape while typing puts the value in force
+// back and takes nothing; Escape with nothing typed goes on to the window.
+//
+// The taker is held by the field's owner: it lets the field go when
+// destroyed, so a field that loses the focus while its window is torn down
+// reaches no half-destroyed owner.
 class TypedFieldTaker {
 public:
     TypedFieldTaker(QLineEdit& field, std::function<void()> take);
@@ -23,8 +34,25 @@ public:
     TypedFieldTaker(const TypedFieldTaker&) = delete;
     TypedFieldTaker& operator=(const TypedFieldTaker&) = delete;
 
+    // Whether the user has typed into the field since its value was last
+    // taken or shown.
+    bool typing() const;
+    // Takes what was typed, as Return does; nothing when nothing was typed.
+    void takeTyping();
+    // Shows the value in force again and takes nothing.
+    void dropTyping();
+
+    // Takes what was typed into every field that has a taker: before an
+    // action runs, or, for the fields of one window, as it closes.
+    static void takeTypingEverywhere();
+    static void takeTypingIn(const QWidget* window);
+
 private:
-    QMetaObject::Connection connection_;
+    QLineEdit& field_;
+    std::function<void()> take_;
+    // The text the field showed when its value was last set or taken.
+    QString inForce_;
+    QPointer<QObject> watcher_;
 };
 
 } // namespace appui

@@ -2,6 +2,7 @@
 #include <functional>
 
 class QAbstractSlider;
+class QComboBox;
 
 namespace appui {
 
@@ -11,5 +12,13 @@ namespace appui {
 // sent only for the user's own changes. The slider shows the new value
 // before the action runs.
 void onUserSliderMove(QAbstractSlider* slider, std::function<void(int)> action);
+
+// Calls `action` with the item's index each time the user chooses an item of
+// the pop-up other than the one it showed: from its list, by keys or by the
+// wheel. The item it showed chosen again asks for nothing, and calls
+// nothing: acting on it would put back presets over the user's own settings,
+// or drop curves finished from them, for a choice that changed nothing. An
+// item set in code calls nothing either.
+void onUserPopUpChoice(QComboBox* popUp, std::function<void(int)> action);
 
 } // namespace appui

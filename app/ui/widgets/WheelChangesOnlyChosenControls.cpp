@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QVariant>
@@ -49,12 +50,20 @@ void setChosen(QWidget& control, bool chosen) {
 
 bool isChosen(const QWidget& control) { return control.hasFocus() && control.property(chosenProperty).toBool(); }
 
-// The focus the user gives a control on purpose. A window that opens or comes
-// to the front gives it with ActiveWindowFocusReason, code with
-// OtherFocusReason: neither chooses the control.
-bool userChose(Qt::FocusReason reason) {
-    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-           reason == Qt::ShortcutFocusReason;
+// The focus the user gives a control on purpose: a press, a shortcut, or a
+// Tab or Shift+Tab key the user pressed. A window that opens or comes to the
+// front gives it with ActiveWindowFocusReason, code with OtherFocusReason:
+// neither chooses the control. Qt moves the focus on with the Tab reasons by
+// itself too, when the focused control is hidden, disabled or deleted: only
+// while a Tab key is being handled do they tell of the user's Tab.
+bool userChose(Qt::FocusReason reason, bool tabKeyBeingHandled) {
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) return tabKeyBeingHandled;
+    return reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
+bool isTabKey(const QEvent& event) {
+    const int key = static_cast<const QKeyEvent&>(event).key();
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab;
 }
 
 // Focus that leaves only for a while: another window in front, a pop-up's
@@ -96,9 +105,19 @@ protected:
         case QEvent::Polish:
             if (auto* widget = qobject_cast<QWidget*>(watched)) takeNoFocusFromWheel(*widget);
             break;
+        case QEvent::KeyPress:
+            // The focus a Tab key moves is moved while its press is handled;
+            // the mark goes once the event loop is back.
+            if (isTabKey(*event) && !tabKeyBeingHandled_) {
+                tabKeyBeingHandled_ = true;
+                QMetaObject::invokeMethod(
+                    this, [this] { tabKeyBeingHandled_ = false; }, Qt::QueuedConnection);
+            }
+            break;
         case QEvent::FocusIn:
             if (QWidget* control = valueControlOf(watched))
-                if (userChose(static_cast<QFocusEvent*>(event)->reason())) setChosen(*control, true);
+                if (userChose(static_cast<QFocusEvent*>(event)->reason(), tabKeyBeingHandled_))
+                    setChosen(*control, true);
             break;
         case QEvent::FocusOut:
             if (QWidget* control = valueControlOf(watched))
@@ -125,6 +144,8 @@ protected:
     }
 
 private:
+    bool tabKeyBeingHandled_ = false;
+
     // A press on a control chooses it, even one that had the focus already
     // (a window's first control); a press elsewhere in its window takes the
     // choice back. A press the control ignores goes on to its parents:

@@ -5,9 +5,10 @@ namespace appui {
 // The wheel's one rule, for every window of the application. A slider,
 // pop-up or spin field takes the wheel and the touchpad (either way, up and
 // down or sideways) only once the user has chosen it: clicked it, or reached
-// it with Tab, Shift-Tab or a shortcut. The focus a window gives a control
-// as it opens, or that code gives it, chooses nothing; a press anywhere else
-// takes the choice back. Over a control not chosen the wheel scrolls the
+// it with a Tab or Shift-Tab key or a shortcut. The focus a window gives a
+// control as it opens, that code gives it, or that Qt moves on by itself
+// when the focused control is hidden or disabled, chooses nothing; a press
+// anywhere else takes the choice back. Over a control not chosen the wheel scrolls the
 // nearest scroll area around it, or does nothing, so a scroll made to reach
 // a control, or a notch over a window just opened, changes no setting.
 // Scroll bars, tables, lists, text and charts scroll or zoom their own

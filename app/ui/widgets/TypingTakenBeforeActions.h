@@ -1,0 +1,28 @@
+#pragma once
+
+namespace appui {
+
+// Typing's one rule, for every window of the application. What the user has
+// typed into a field and not yet taken, or into a table cell still open, is
+// taken (or refused, its alert coming after) before anything acts on it:
+// - an action run by its shortcut (Ctrl+Q, ...) or a button by its mnemonic
+//   (Alt and a letter), which do not move the keyboard focus, so the field
+//   is never left;
+// - an item chosen from a menu (by a click, Return or its letter), which
+//   hands the keyboard back to the field before the item acts;
+// - a window closing (its close button, the window manager's close key,
+//   Quit), whose fields go with it.
+// Exactly as a click on a button takes the field by leaving it. A menu
+// opened by its letter (Alt+F) acts on nothing and takes nothing; the field
+// keeps what was typed until it is really left.
+//
+// Installs the rule on the running application, for its life; a second call
+// does nothing. The application shell calls it, and so does a test that
+// builds windows without the shell.
+void letTypingBeTakenBeforeActions();
+
+// Takes the typing of every field, and commits the table cell being typed
+// in: what the rule does before an action runs.
+void takeTypingBeforeAction();
+
+} // namespace appui
