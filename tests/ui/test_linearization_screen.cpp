@@ -203,16 +203,18 @@ TEST_F(LinearizationScreen, SmoothingControlsSetTheWindowAndTheSplineWeight) {
         int position;
         int window;
         double percent;
+        bool recomputed; // a move to the window in force recomputes nothing
     };
     for (const auto& m :
-         {Move{"movingAverageSmoothingSlider", 50, 32, 0.67}, Move{"movingAverageSmoothingSlider", 51, 32, 0.67},
-          Move{"splineSmoothingSlider", 80, 32, 0.2}, Move{"splineSmoothingSlider", 0, 32, 1.0}}) {
+         {Move{"movingAverageSmoothingSlider", 50, 32, 0.67, true},
+          Move{"movingAverageSmoothingSlider", 51, 32, 0.67, false}, Move{"splineSmoothingSlider", 80, 32, 0.2, true},
+          Move{"splineSmoothingSlider", 0, 32, 1.0, true}}) {
         SCOPED_TRACE(m.position);
         const auto posts = ramps.objects().size();
         moveSlider(m.slider, m.position);
         EXPECT_EQ(model().avgWindowSize, m.window);
         EXPECT_DOUBLE_EQ(model().splinePercent, m.percent);
-        EXPECT_GT(ramps.objects().size(), posts) << "every move recomputes and posts";
+        EXPECT_EQ(ramps.objects().size() > posts, m.recomputed);
     }
     EXPECT_EQ(text("movingAverageSmoothingWindowSizeLabel"), QStringLiteral("51"));
     EXPECT_EQ(text("splineSmoothingSliderLabel"), QStringLiteral("0"));
@@ -562,6 +564,17 @@ TEST_F(LinearizationScreen, TheManualCurveDialogSetsTheTarget) {
     EXPECT_EQ(model().manualCurve, linearization::manualTargetOfCurve(drawn.last<ManualCurvePayload>().curve).value());
     EXPECT_EQ(*model().quadData->outputQuadCurveArray, *model().linearizedQuadCurves());
     EXPECT_EQ(screen->quadCurveGraph->quadCurve, *model().quadData->outputQuadCurveArray);
+
+    // The target in force drawn again recomputes nothing: curves finished
+    // in the curve editor stay.
+    auto edited = *model().quadData->outputQuadCurveArray;
+    edited[0][128] += 100;
+    screen->didUpdateCurves(edited);
+    const auto posts = ramps.objects().size();
+    platform::NotificationCenter::defaultCenter().post(curves::NotificationName::updatedManualCurveControl(),
+                                                       drawn.last<ManualCurvePayload>());
+    EXPECT_EQ(*model().quadData->outputQuadCurveArray, edited);
+    EXPECT_EQ(ramps.objects().size(), posts);
 
     // A curve of one value has no shape to sample and is ignored.
     const auto manual = model().manualCurve;

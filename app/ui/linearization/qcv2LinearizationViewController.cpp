@@ -246,7 +246,12 @@ void qcv2LinearizationViewController::didChangeSmoothingWindowSizeTextEntrie() {
     if (const auto window = smoothing_->windowOfTypedValue()) applyMovingAverageWindow(*window);
 }
 
+// A setting the user leaves as it was in force recomputes nothing: the
+// correction would come out the same, and curves finished in the curve
+// editor from it would be dropped for nothing. (Neighbouring slider
+// positions, and the numbers typed between them, can make the same window.)
 void qcv2LinearizationViewController::applyMovingAverageWindow(int window) {
+    if (window == model.avgWindowSize) return;
     model.avgWindowSize = window;
     recompute(Change::correction);
 }
@@ -260,7 +265,9 @@ void qcv2LinearizationViewController::didChangeSplineSmoothingTextField() {
 }
 
 void qcv2LinearizationViewController::applySplineSmoothing(double strength) {
-    model.splinePercent = linearization::splinePercentOf(strength);
+    const double percent = linearization::splinePercentOf(strength);
+    if (percent == model.splinePercent) return;
+    model.splinePercent = percent;
     recompute(Change::correction);
 }
 
@@ -310,9 +317,12 @@ void qcv2LinearizationViewController::updateManualCurveWithNotification(const pl
     if (!curve) return;
     auto target = linearization::manualTargetOfCurve(curve->curve);
     if (!target) return;
-    model.manualCurve = std::move(*target);
     manualTargetPoints_ = curve->points;
-    manualTargetOfPoints_ = model.manualCurve;
+    manualTargetOfPoints_ = *target;
+    // The target in force drawn again (Standard Compression pressed twice,
+    // Reset's first post) changes nothing.
+    if (*target == model.manualCurve) return;
+    model.manualCurve = std::move(*target);
     recompute(Change::correction);
     if (!model.correctionCurve->correctionCurveArray || !model.quadData)
         platform::printToStandardOutput(curves::printed::nothingToLinearize);
