@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QFocusEvent>
 #include <QImage>
-#include <QKeyEvent>
-#include <functional>
 #include <vector>
 
 #include "app/ui/editors/QuadCurveEditorView.h"
@@ -33,7 +29,6 @@ protected:
     }
 
     QuadCurveEditorView editor;
-    QPointF dragEnd;
 };
 
 TEST_F(QuadCurveEditorTest, APressTakesTheLastPointWithinTenOrElseTheNearestAcross) {
@@ -95,42 +90,28 @@ TEST_F(QuadCurveEditorTest, DraggingMovesThePointAndDroppingItOutsideRemovesIt) 
 // moves and the release that follow move nothing, and Escape still goes on
 // to the window.
 TEST_F(QuadCurveEditorTest, ADragEndedWithoutTheReleaseEndsAsTheReleaseThere) {
-    struct Ending {
-        const char* name;
-        std::function<void()> end;
-    };
-    const Ending endings[] = {
-        {"the release", [this] { release(dragEnd); }},
-        {"Escape",
-         [this] {
-             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-             QApplication::sendEvent(&editor, &escape);
-             EXPECT_FALSE(escape.isAccepted()) << "Escape goes on to the window";
-         }},
-        {"the focus lost",
-         [this] {
-             QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-             QApplication::sendEvent(&editor, &out);
-         }},
-        {"the editor hidden", [this] { editor.hide(); }},
-    };
     const QVector<QPointF> three = channel({{0, 0}, {100, 100}, {255, 200}});
-    for (const auto& ending : endings) {
-        for (const QPointF to : {QPointF(120, 150), QPointF(120, 280)}) {
-            SCOPED_TRACE(testing::Message() << ending.name << " at " << to.y());
+    for (const QPointF to : {QPointF(120, 150), QPointF(120, 280)}) {
+        const QVector<QPointF> released =
+            to.y() < 257 ? channel({{0, 0}, {120, 150}, {255, 200}}) : channel({{0, 0}, {255, 200}});
+        editor.inputCurveValues = three;
+        press({100, 100});
+        drag(to);
+        release(to);
+        ASSERT_EQ(editor.inputCurveValues, released);
+        for (const auto ending : uitest::pressEndings) {
+            SCOPED_TRACE(testing::Message() << uitest::nameOf(ending) << " at " << to.y());
             editor.show();
             editor.inputCurveValues = three;
             press({100, 100});
             drag({110, 120});
-            dragEnd = to;
             drag(to);
-            ending.end();
-            const QVector<QPointF> ended = to.y() < 257 ? channel({{0, 0}, {120, 150}, {255, 200}})
-                                                        : channel({{0, 0}, {255, 200}});
-            EXPECT_EQ(editor.inputCurveValues, ended);
+            const bool wentOn = uitest::endPressWithout(&editor, ending);
+            EXPECT_EQ(wentOn, ending == uitest::PressEnding::escape) << "Escape goes on to the window";
+            EXPECT_EQ(editor.inputCurveValues, released);
             drag({30, 40});
             release({30, 40});
-            EXPECT_EQ(editor.inputCurveValues, ended) << "what follows the end moves nothing";
+            EXPECT_EQ(editor.inputCurveValues, released) << "what follows the end moves nothing";
         }
     }
 }
