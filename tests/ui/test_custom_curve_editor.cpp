@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEnterEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -249,6 +250,9 @@ TEST_F(CustomCurveEditorTest, AnAcceptedHandEditReplacesTheChannelInWholeUnits) 
     open(presentedCurves(), {"# K Curve", "# C Curve"});
     chooseChannel(1);
     find<QPushButton>("zeroCurve")->click();
+    chooseChannel(1);
+    EXPECT_EQ(editor->inputCurveValues, (QVector<QPointF>{{0, 0}, {255, 0}}))
+        << "the channel being edited, chosen again, is not loaded over the edit";
     accept->click();
     ASSERT_EQ(dialog->manualQuadOutput.size(), 2u);
     EXPECT_EQ(dialog->manualQuadOutput[1], std::vector<double>(256, 0.0));
@@ -260,6 +264,10 @@ TEST_F(CustomCurveEditorTest, AnAcceptedHandEditReplacesTheChannelInWholeUnits) 
     EXPECT_TRUE(graphPlace()->isVisible());
     EXPECT_TRUE(finish->isVisible());
     EXPECT_TRUE(gammaSlider->isEnabled());
+    chooseChannel(1);
+    EXPECT_TRUE(editor->isVisible()) << "after Accept the same channel opens again";
+    EXPECT_EQ(editor->inputCurveValues.size(), 23);
+    accept->click();
 
     // A flat fill at the channel's 50 % value, rounded half away from zero.
     chooseChannel(0);
@@ -272,6 +280,83 @@ TEST_F(CustomCurveEditorTest, AnAcceptedHandEditReplacesTheChannelInWholeUnits) 
         EXPECT_NEAR(filled[i], dialog->outputQuadChannelValues[i], 0.5);
     }
     EXPECT_NEAR(filled[200], presentedCurves()[0][127], 300);
+}
+
+// The channel is edited in its own units: the window resized after an edit
+// (twice its size, large, back, small) hands back at Accept exactly what it
+// hands back unresized, and an edit in channel units made at any size hands
+// back the same channel.
+TEST_F(CustomCurveEditorTest, TheChannelHandedBackDoesNotDependOnTheWindowsSize) {
+    const auto resizeTo = [this](QSize size) {
+        dialog->resize(size);
+        QApplication::processEvents();
+    };
+    const auto edited = [&](const std::vector<QSize>& afterEdit, bool drag) {
+        open(presentedCurves(), {"# K Curve", "# C Curve"});
+        resizeTo({620, 600});
+        chooseChannel(0);
+        if (drag) {
+            // The point at input 132, dragged 20 units up.
+            const QPointF at = uitest::fromYUp(editor, editor->toView(editor->inputCurveValues[11]));
+            uitest::press(editor, at);
+            uitest::drag(editor, at - QPointF(0, 20));
+            uitest::release(editor, at - QPointF(0, 20));
+        } else {
+            find<QPushButton>("smoothChannelButtonPressed")->click();
+        }
+        const QSize editedAt = editor->size();
+        for (const QSize size : afterEdit) resizeTo(size);
+        if (!afterEdit.empty()) {
+            EXPECT_NE(editor->size(), editedAt) << "the editor was resized";
+        }
+        accept->click();
+        return dialog->manualQuadOutput[0];
+    };
+    const std::vector<QSize> resizes{{1240, 1200}, {1900, 1400}, {620, 600}, {600, 420}};
+    const auto dragged = edited({}, true);
+    EXPECT_GT(dragged[132], presentedCurves()[0][132] + 1000) << "the drag raised the channel";
+    EXPECT_EQ(edited(resizes, true), dragged);
+    EXPECT_EQ(edited({{1900, 1400}}, true), dragged) << "maximized";
+
+    const auto smoothed = edited({}, false);
+    EXPECT_EQ(edited(resizes, false), smoothed);
+    for (const QSize size : {QSize(1900, 1400), QSize(600, 420)}) {
+        open(presentedCurves(), {"# K Curve", "# C Curve"});
+        resizeTo(size);
+        chooseChannel(0);
+        find<QPushButton>("smoothChannelButtonPressed")->click();
+        accept->click();
+        EXPECT_EQ(dialog->manualQuadOutput[0], smoothed) << size.width() << "x" << size.height();
+    }
+}
+
+// Accept hides the point editor and itself; the keyboard goes on purpose to
+// the channel pop-up, not to wherever Qt would move it from a hidden control.
+TEST_F(CustomCurveEditorTest, AcceptLeavesTheKeyboardOnTheChannelPopUp) {
+    struct FocusReasons : QObject {
+        std::vector<Qt::FocusReason> in;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::FocusIn) in.push_back(static_cast<QFocusEvent*>(event)->reason());
+            return false;
+        }
+    };
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "accepted");
+        open(presentedCurves(), {"# K Curve", "# C Curve"});
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        chooseChannel(1);
+        editor->setFocus(Qt::MouseFocusReason);
+        find<QPushButton>("zeroCurve")->click();
+        if (cancel) hoverWithOption(accept, true);
+        FocusReasons reasons;
+        curveNameList->installEventFilter(&reasons);
+        QTest::mouseClick(accept, Qt::LeftButton);
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), curveNameList);
+        EXPECT_EQ(reasons.in, std::vector<Qt::FocusReason>{Qt::OtherFocusReason});
+        curveNameList->removeEventFilter(&reasons);
+    }
 }
 
 TEST_F(CustomCurveEditorTest, OptionTurnsAcceptAndFinishIntoCancel) {

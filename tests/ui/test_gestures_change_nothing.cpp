@@ -596,7 +596,7 @@ protected:
                     if (auto* manual = qobject_cast<v2CurveEditorView*>(widget))
                         editor = manual, point = manual->toView(manual->inputCurveValues[2]);
                     else if (auto* quad = qobject_cast<QuadCurveEditorView*>(widget))
-                        editor = quad, point = quad->inputCurveValues[2];
+                        editor = quad, point = quad->toView(quad->inputCurveValues[2]);
                 }
                 ASSERT_NE(editor, nullptr);
                 const QPoint from = fromYUp(editor, point).toPoint();

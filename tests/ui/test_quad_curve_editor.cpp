@@ -11,13 +11,22 @@ namespace {
 
 using uitest::fromYUp;
 
-// 255 x 200: one unit per input level across.
+// 255 x 257 view units: one unit across is an input level, one up is 255 of
+// the channel's 65535. The cases give places in view units; the editor keeps
+// its points in channel units, which `channel` gives for them.
 class QuadCurveEditorTest : public ::testing::Test {
 protected:
-    void SetUp() override { editor.resize(255, 200); }
+    void SetUp() override { editor.resize(255, 257); }
     void press(QPointF at) { uitest::press(&editor, fromYUp(&editor, at)); }
     void drag(QPointF to) { uitest::drag(&editor, fromYUp(&editor, to)); }
     void release(QPointF at) { uitest::release(&editor, fromYUp(&editor, at)); }
+
+    static QPointF channel(QPointF view) { return {view.x(), view.y() * 255}; }
+    static QVector<QPointF> channel(const QVector<QPointF>& view) {
+        QVector<QPointF> points;
+        for (const QPointF& p : view) points.push_back(channel(p));
+        return points;
+    }
 
     QuadCurveEditorView editor;
 };
@@ -42,37 +51,69 @@ TEST_F(QuadCurveEditorTest, APressTakesTheLastPointWithinTenOrElseTheNearestAcro
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        editor.inputCurveValues = c.points;
+        editor.inputCurveValues = channel(c.points);
         editor.editingCurrentPoint = 2;
         editor.activePoint = {0, 0};
         press(c.click);
         EXPECT_EQ(editor.editingCurrentPoint, c.selected);
-        EXPECT_EQ(editor.activePoint, c.active);
+        EXPECT_EQ(editor.activePoint, channel(c.active));
     }
 }
 
 TEST_F(QuadCurveEditorTest, DraggingMovesThePointAndDroppingItOutsideRemovesIt) {
-    editor.inputCurveValues = {{0, 0}, {100, 100}, {255, 200}};
+    editor.inputCurveValues = channel({{0, 0}, {100, 100}, {255, 200}});
     // A click on the point whose hand moved a few pixels is no drag.
     press({100, 100});
     drag({103, 101});
     release({104, 100});
-    EXPECT_EQ(editor.inputCurveValues, (QVector<QPointF>{{0, 0}, {100, 100}, {255, 200}}));
+    EXPECT_EQ(editor.inputCurveValues, channel({{0, 0}, {100, 100}, {255, 200}}));
     press({100, 100});
     drag({120, 150});
-    EXPECT_EQ(editor.inputCurveValues[1], QPointF(120, 150));
+    EXPECT_EQ(editor.inputCurveValues[1], channel({120, 150}));
     release({120, 150});
-    EXPECT_EQ(editor.inputCurveValues[1], QPointF(120, 150));
+    EXPECT_EQ(editor.inputCurveValues[1], channel({120, 150}));
     press({120, 150});
-    drag({120, 230});
-    release({120, 230});
-    EXPECT_EQ(editor.inputCurveValues, (QVector<QPointF>{{0, 0}, {255, 200}}));
-    EXPECT_EQ(editor.activePoint, QPointF(255, 200));
+    drag({120, 260});
+    release({120, 260});
+    EXPECT_EQ(editor.inputCurveValues, channel({{0, 0}, {255, 200}}));
+    EXPECT_EQ(editor.activePoint, channel({255, 200}));
     // A release outside with no drag before it removes nothing.
     editor.editingCurrentPoint = 5;
     release({-3, 10});
     EXPECT_EQ(editor.inputCurveValues.size(), 2);
-    EXPECT_EQ(editor.activePoint, QPointF(255, 200));
+    EXPECT_EQ(editor.activePoint, channel({255, 200}));
+}
+
+// A drag ended by anything but the release (Escape, the focus lost, the
+// editor hidden) ends as the release at the pointer's last place: inside the
+// view the point stays where it was dragged, outside it the point goes. The
+// moves and the release that follow move nothing, and Escape still goes on
+// to the window.
+TEST_F(QuadCurveEditorTest, ADragEndedWithoutTheReleaseEndsAsTheReleaseThere) {
+    const QVector<QPointF> three = channel({{0, 0}, {100, 100}, {255, 200}});
+    for (const QPointF to : {QPointF(120, 150), QPointF(120, 280)}) {
+        const QVector<QPointF> released =
+            to.y() < 257 ? channel({{0, 0}, {120, 150}, {255, 200}}) : channel({{0, 0}, {255, 200}});
+        editor.inputCurveValues = three;
+        press({100, 100});
+        drag(to);
+        release(to);
+        ASSERT_EQ(editor.inputCurveValues, released);
+        for (const auto ending : uitest::pressEndings) {
+            SCOPED_TRACE(testing::Message() << uitest::nameOf(ending) << " at " << to.y());
+            editor.show();
+            editor.inputCurveValues = three;
+            press({100, 100});
+            drag({110, 120});
+            drag(to);
+            const bool wentOn = uitest::endPressWithout(&editor, ending);
+            EXPECT_EQ(wentOn, ending == uitest::PressEnding::escape) << "Escape goes on to the window";
+            EXPECT_EQ(editor.inputCurveValues, released);
+            drag({30, 40});
+            release({30, 40});
+            EXPECT_EQ(editor.inputCurveValues, released) << "what follows the end moves nothing";
+        }
+    }
 }
 
 TEST_F(QuadCurveEditorTest, ADragKeepsThePointsInXOrderAndTheEndsAtTheEdges) {
@@ -92,28 +133,30 @@ TEST_F(QuadCurveEditorTest, ADragKeepsThePointsInXOrderAndTheEndsAtTheEdges) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        editor.inputCurveValues = four;
+        editor.inputCurveValues = channel(four);
         press(c.press);
         drag(c.to);
         release(c.to);
         ASSERT_EQ(editor.inputCurveValues.size(), c.points.size());
         for (int i = 0; i < c.points.size(); ++i) {
             EXPECT_NEAR(editor.inputCurveValues[i].x(), c.points[i].x(), 1e-9) << i;
-            EXPECT_NEAR(editor.inputCurveValues[i].y(), c.points[i].y(), 1e-9) << i;
+            EXPECT_NEAR(editor.inputCurveValues[i].y(), channel(c.points[i]).y(), 1e-9) << i;
         }
     }
 }
 
 TEST_F(QuadCurveEditorTest, ARightClickAddsAPointInXOrderKeepingTheOlderOneAtTheSameX) {
-    editor.inputCurveValues = {{0, 0}, {255, 200}};
+    editor.inputCurveValues = channel({{0, 0}, {255, 200}});
     uitest::click(&editor, fromYUp(&editor, {60, 40}), Qt::RightButton);
-    EXPECT_EQ(editor.inputCurveValues, (QVector<QPointF>{{0, 0}, {60, 40}, {255, 200}}));
+    EXPECT_EQ(editor.inputCurveValues, channel({{0, 0}, {60, 40}, {255, 200}}));
     uitest::click(&editor, fromYUp(&editor, {60, 90}), Qt::RightButton);
-    EXPECT_EQ(editor.inputCurveValues, (QVector<QPointF>{{0, 0}, {60, 40}, {255, 200}}));
+    EXPECT_EQ(editor.inputCurveValues, channel({{0, 0}, {60, 40}, {255, 200}}));
 }
 
 TEST_F(QuadCurveEditorTest, KeysSelectNudgeAndDeletePoints) {
-    editor.inputCurveValues = {{0, 0}, {100, 80}, {255, 200}};
+    // A nudge moves the point a view unit (ten with Shift): an input level
+    // across, 255 of the channel up.
+    editor.inputCurveValues = channel({{0, 0}, {100, 80}, {255, 200}});
     struct Step {
         int key;
         Qt::KeyboardModifiers modifiers;
@@ -139,15 +182,15 @@ TEST_F(QuadCurveEditorTest, KeysSelectNudgeAndDeletePoints) {
     for (const auto& step : steps) {
         uitest::key(&editor, step.key, step.modifiers);
         EXPECT_EQ(editor.editingCurrentPoint, step.selected) << step.key;
-        EXPECT_EQ(editor.inputCurveValues, step.points) << step.key;
+        EXPECT_EQ(editor.inputCurveValues, channel(step.points)) << step.key;
     }
-    // Nudges are not clamped to the view's height; an end point keeps its x.
-    editor.inputCurveValues = {{0, 0}, {255, 200}};
+    // Nudges are not clamped to the box's height; an end point keeps its x.
+    editor.inputCurveValues = {{0, 0}, {255, 65535}};
     editor.editingCurrentPoint = 0;
     uitest::key(&editor, Qt::Key_Tab);
     uitest::key(&editor, Qt::Key_Right, Qt::ShiftModifier);
     uitest::key(&editor, Qt::Key_Up, Qt::ShiftModifier);
-    EXPECT_EQ(editor.inputCurveValues[1], QPointF(255, 210));
+    EXPECT_EQ(editor.inputCurveValues[1], QPointF(255, 65535 + 2550));
 }
 
 TEST_F(QuadCurveEditorTest, AnEmptyListOrAnIndexPastItIsHandledSafely) {
@@ -167,26 +210,44 @@ TEST_F(QuadCurveEditorTest, AnEmptyListOrAnIndexPastItIsHandledSafely) {
     EXPECT_EQ(editor.inputCurveValues[0], QPointF(10, 20)) << "past the end point 0 moves";
 }
 
-TEST_F(QuadCurveEditorTest, LoadingAChannelGivesTwentyThreePointsAndTheStepPoints) {
+// The channel is loaded, kept and handed back in its own units, whatever the
+// view's size: a resize before or after an edit changes nothing in it.
+TEST_F(QuadCurveEditorTest, LoadingAChannelGivesTwentyThreePointsAndTheStepPointsInChannelUnits) {
     std::vector<double> curve(256);
     for (std::size_t i = 0; i < 256; ++i) curve[i] = static_cast<double>(i) * 200;
-    const auto [points, width] = editor.loadQuadCurve(curve);
-    EXPECT_EQ(width, 255);
-    ASSERT_EQ(points.size(), 23);
-    for (int i = 0; i <= 21; ++i) {
-        EXPECT_DOUBLE_EQ(points[i].x(), 12.0 * i) << i;
-        EXPECT_DOUBLE_EQ(points[i].y(), 12.0 * i * 200 / 65535 * 200) << i;
+    for (const QSize size : {QSize(255, 257), QSize(1188, 600), QSize(57, 30)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        editor.resize(size);
+        const auto [points, width] = editor.loadQuadCurve(curve);
+        EXPECT_EQ(width, 255);
+        ASSERT_EQ(points.size(), 23);
+        for (int i = 0; i <= 21; ++i) EXPECT_EQ(points[i], QPointF(12.0 * i, 2400.0 * i)) << i;
+        EXPECT_EQ(points.back(), QPointF(255, 51000));
+        EXPECT_EQ(editor.step25Point, QPointF(63.75, 12600));
+        EXPECT_EQ(editor.step50Point, QPointF(127.5, 25400));
+        EXPECT_EQ(editor.step75Point, QPointF(191.25, 38200));
+        editor.inputCurveValues = points;
     }
-    EXPECT_EQ(points.back(), QPointF(255, 255.0 * 200 / 65535 * 200));
-    EXPECT_EQ(editor.step25Point, QPointF(63.75, 63.0 * 200 / 65535 * 200));
-    EXPECT_EQ(editor.step50Point, QPointF(127.5, 127.0 * 200 / 65535 * 200));
-    EXPECT_EQ(editor.step75Point, QPointF(191.25, 191.0 * 200 / 65535 * 200));
 
-    editor.inputCurveValues = points;
+    // An edit, then the view twice its size, large, back and small.
+    editor.resize(255, 257);
+    press({132, 132 * 200.0 / 255});
+    drag({132, 132 * 200.0 / 255 + 20});
+    release({132, 132 * 200.0 / 255 + 20});
+    const QVector<QPointF> edited = editor.inputCurveValues;
+    ASSERT_EQ(edited[11], QPointF(132, 26400 + 20 * 255));
+    for (const QSize size : {QSize(510, 514), QSize(1900, 1400), QSize(255, 257), QSize(40, 25)}) {
+        editor.resize(size);
+        uitest::render(&editor);
+    }
+    EXPECT_EQ(editor.inputCurveValues, edited);
     editor.updateOutputCurve();
-    EXPECT_DOUBLE_EQ(editor.outputCurveXs[1], 12);
-    EXPECT_DOUBLE_EQ(editor.outputCurveYs[1], 2400);
-    EXPECT_DOUBLE_EQ(editor.outputCurveYs.back(), 51000);
+    ASSERT_EQ(editor.outputCurveXs.size(), 23u);
+    EXPECT_EQ(editor.outputCurveXs[1], 12);
+    EXPECT_EQ(editor.outputCurveYs[1], 2400);
+    EXPECT_EQ(editor.outputCurveXs[11], 132);
+    EXPECT_EQ(editor.outputCurveYs[11], 26400 + 20 * 255);
+    EXPECT_EQ(editor.outputCurveYs.back(), 51000);
 }
 
 TEST_F(QuadCurveEditorTest, WholeCurveEditsReplaceThePoints) {
@@ -205,10 +266,11 @@ TEST_F(QuadCurveEditorTest, WholeCurveEditsReplaceThePoints) {
 }
 
 TEST_F(QuadCurveEditorTest, DrawsTheCurveInItsColourOverTheOriginalInGrey) {
-    editor.inputCurveValues = {{0, 0}, {255, 200}};
+    editor.resize(255, 200);
+    editor.inputCurveValues = {{0, 0}, {255, 65535}};
     editor.lineColor = Qt::red;
     editor.showOriginalCurve = true;
-    editor.originalCurveValues = {{0, 200}, {127, 100}, {255, 0}};
+    editor.originalCurveValues = {{0, 65535}, {127, 65535 / 2.0}, {255, 0}};
     const QImage image = uitest::render(&editor);
     // The darkest pixel within two rows of a y-up point.
     const auto at = [&](int x, int yUp) {
@@ -229,11 +291,13 @@ TEST_F(QuadCurveEditorTest, DrawsTheCurveInItsColourOverTheOriginalInGrey) {
 }
 
 TEST_F(QuadCurveEditorTest, TheOriginalCurveIsHalfGrey) {
+    editor.resize(255, 200);
     editor.inputCurveValues = {{0, 0}, {255, 0}};
     editor.showOriginalCurve = true;
     // Along the middle of pixel row 44 (200 - 155.5 - 0.5): one row covered
     // in full, away from the grid lines at 140 and 160.
-    editor.originalCurveValues = {{0, 155.5}, {127, 155.5}, {255, 155.5}};
+    const double row = 155.5 / 200 * 65535;
+    editor.originalCurveValues = {{0, row}, {127, row}, {255, row}};
     const QImage image = uitest::render(&editor);
     const QColor grey(image.pixel(64, 44));
     EXPECT_NEAR(grey.red(), 128, 2);

@@ -168,6 +168,34 @@ TEST_F(V2CurveEditorTest, ADragFromAPointMovesItByThePointersDisplacement) {
     EXPECT_EQ(delegate.curves, 0);
 }
 
+// A drag ended by anything but the release (Escape, the focus lost, the
+// editor hidden) ends as the release at the pointer's last place would: a
+// point dragged out of the box goes back on its edge, never kept where only a
+// drag in progress may put it; one inside stays. What follows the end moves
+// nothing, and Escape still goes on to the window.
+TEST_F(V2CurveEditorTest, ADragEndedWithoutTheReleaseEndsAsTheReleaseThere) {
+    for (const QPointF to : {QPointF(100, 115.3), QPointF(100, 70)}) {
+        const QPointF released(50, std::min(to.y(), 100.0));
+        for (const auto ending : uitest::pressEndings) {
+            SCOPED_TRACE(testing::Message() << uitest::nameOf(ending) << " at " << to.y());
+            editor.show();
+            editor.startFrom({});
+            delegate = {};
+            press({100, 50});
+            drag(to);
+            EXPECT_EQ(editor.inputCurveValues[2], QPointF(50, to.y())) << "free in height while dragged";
+            const bool wentOn = uitest::endPressWithout(&editor, ending);
+            EXPECT_EQ(wentOn, ending == uitest::PressEnding::escape) << "Escape goes on to the window";
+            EXPECT_EQ(editor.inputCurveValues[2], released);
+            EXPECT_EQ(delegate.points.back(), released) << "the fields show where it went";
+            EXPECT_LE(editor.outputCurveValues[128], 100);
+            drag({20, 20});
+            release({20, 20});
+            EXPECT_EQ(editor.inputCurveValues[2], released) << "what follows the end moves nothing";
+        }
+    }
+}
+
 // Points that swing up and down, leave the box or share an x still give a
 // curve inside 0 ... 100 that never falls: the curve through a moved point
 // neither overshoots nor turns back.

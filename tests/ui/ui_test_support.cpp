@@ -1,5 +1,6 @@
 #include "tests/ui/ui_test_support.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
@@ -40,6 +41,32 @@ void release(QWidget* widget, QPointF at, Qt::MouseButton button) {
 void click(QWidget* widget, QPointF at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     press(widget, at, button, modifiers);
     release(widget, at, button);
+}
+
+const char* nameOf(PressEnding ending) {
+    switch (ending) {
+    case PressEnding::escape: return "Escape";
+    case PressEnding::focusLost: return "the focus lost";
+    case PressEnding::hidden: return "hidden";
+    }
+    return "";
+}
+
+bool endPressWithout(QWidget* widget, PressEnding ending) {
+    switch (ending) {
+    case PressEnding::escape: {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(widget, &escape);
+        return !escape.isAccepted();
+    }
+    case PressEnding::focusLost: {
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(widget, &out);
+        return false;
+    }
+    case PressEnding::hidden: widget->hide(); return false;
+    }
+    return false;
 }
 
 QPointF fromYUp(const QWidget* widget, QPointF yUp) { return {yUp.x(), widget->height() - yUp.y()}; }

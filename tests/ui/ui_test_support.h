@@ -22,6 +22,15 @@ void release(QWidget* widget, QPointF at, Qt::MouseButton button = Qt::LeftButto
 void click(QWidget* widget, QPointF at, Qt::MouseButton button = Qt::LeftButton,
            Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// The ways a press can end other than by its release: Escape typed, the
+// focus lost to another window, the widget hidden (shown first).
+enum class PressEnding { escape, focusLost, hidden };
+inline const PressEnding pressEndings[] = {PressEnding::escape, PressEnding::focusLost, PressEnding::hidden};
+const char* nameOf(PressEnding ending);
+// Ends the held press so, the button still down; for Escape, answers
+// whether the widget let the key go on to the window.
+bool endPressWithout(QWidget* widget, PressEnding ending);
+
 // The same in a y-up view's coordinates (origin bottom left).
 QPointF fromYUp(const QWidget* widget, QPointF yUp);
 

@@ -144,8 +144,8 @@ QString editorState(appui::CustomCurveEditorVC& editor) {
                .arg(points.size())
                .arg(ordered ? 1 : 0)
                .arg(labels.join(',').replace(' ', '_'))
-               .arg(view->maxX() > 0 ? std::lround(active.x() / view->maxX() * 255) : 0)
-               .arg(view->maxY() > 0 ? std::lround(active.y() / view->maxY() * 65535) : 0);
+               .arg(std::lround(active.x()))
+               .arg(std::lround(active.y()));
 }
 
 QString rgb(QRgb c) { return QStringLiteral("%1,%2,%3").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)); }

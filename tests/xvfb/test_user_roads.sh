@@ -19,7 +19,8 @@
 #     the K curve's point at input 132, dragged up 20 px, moves that point and
 #     keeps them in order; Accept, Finish Editing and the export write a K
 #     curve that differs only around the dragged point, through the point as
-#     the editor showed it;
+#     the editor showed it; the same drag then the window made larger,
+#     snapped to half the screen and shrunk exports the same file;
 #   - Save clicked twice with .acv chosen opens one panel, and Escape closes it;
 #   - a save name typed with a double quote is refused, the dialog stays, and
 #     a plain name then saves in the folder typed;
@@ -193,47 +194,55 @@ at=$(mark)
 click_on CustomCurveEditor
 line=$(await '^editor shown=graph' "$at")
 [[ $line == *" axis=0,10,20,30,40,50,60,70,80,90,100 "* ]] || fail "the editor's axis is not readable: $line"
-at=$(mark)
-click_on curveNameList
-await '^open curveNameList' "$at" >/dev/null
-xdotool key Return # the first channel, K
-await '^editor shown=channel' "$at" >/dev/null
-# The editor's place once it shows the channel. Its points stand at every
-# twelfth input; a point moves only by a drag that starts on it, so the press
-# is on the one at input 132, near the middle.
-read -r _ _ ex ey ew eh < <(grep '^ready quadEditor ' "$out" | tail -n 1)
-k_point=$(k_curve "$work/out/before.quad" | sed -n 133p)
-px=$(awk -v x="$ex" -v w="$ew" 'BEGIN { printf "%d", x + w * 132 / 255 + 0.5 }')
-py=$(awk -v y="$ey" -v h="$eh" -v k="$k_point" 'BEGIN { printf "%d", y + h - h * k / 65535 + 0.5 }')
-at=$(mark)
-xdotool mousemove "$px" "$py" mousedown 1
-for step in $(seq 10); do
-  sleep 0.03
-  xdotool mousemove "$px" $((py - 2 * step))
-done
-xdotool mouseup 1
-# The point ends where the pointer was released: 20 px above the press.
-released=$(awk -v y="$ey" -v h="$eh" -v p=$((py - 20)) 'BEGIN { printf "%d", (y + h - p) / h * 65535 }')
+# Opens the K channel and drags its point at input 132 up 20 px.
+drag_k_point() {
+  at=$(mark)
+  click_on curveNameList
+  await '^open curveNameList' "$at" >/dev/null
+  xdotool key Return # the first channel, K
+  await '^editor shown=channel' "$at" >/dev/null
+  # The editor's place once it shows the channel. Its points stand at every
+  # twelfth input; a point moves only by a drag that starts on it, so the
+  # press is on the one at input 132, near the middle.
+  read -r _ _ ex ey ew eh < <(grep '^ready quadEditor ' "$out" | tail -n 1)
+  k_point=$(k_curve "$work/out/before.quad" | sed -n 133p)
+  px=$(awk -v x="$ex" -v w="$ew" 'BEGIN { printf "%d", x + w * 132 / 255 + 0.5 }')
+  py=$(awk -v y="$ey" -v h="$eh" -v k="$k_point" 'BEGIN { printf "%d", y + h - h * k / 65535 + 0.5 }')
+  at=$(mark)
+  xdotool mousemove "$px" "$py" mousedown 1
+  for step in $(seq 10); do
+    sleep 0.03
+    xdotool mousemove "$px" $((py - 2 * step))
+  done
+  xdotool mouseup 1
+  # The point ends where the pointer was released: 20 px above the press.
+  released=$(awk -v y="$ey" -v h="$eh" -v p=$((py - 20)) 'BEGIN { printf "%d", (y + h - p) / h * 65535 }')
+  wait_for "$deadline_seconds" at_release || fail "the dragged point did not follow the pointer: $(last_editor)"
+  line=$(last_editor)
+  [[ $line == *" ordered=1 "* ]] || fail "the drag put the points out of order: $line"
+  points_before=$(grep '^editor shown=channel' "$out" | head -n 1 | sed 's/.* points=\([0-9]*\) .*/\1/')
+  [[ $line == *" points=$points_before "* ]] || fail "the drag changed the number of points: $line"
+  active=${line##*active=}
+  active_input=${active%,*}
+  active_value=${active#*,}
+}
 last_editor() { tail -n +"$((at + 1))" "$out" | grep '^editor shown=' | tail -n 1; }
 at_release() { awk -v v="$(last_editor | sed 's/.*,//')" -v r="$released" 'BEGIN { d = v - r; exit !(d < 200 && d > -200) }'; }
-wait_for "$deadline_seconds" at_release || fail "the dragged point did not follow the pointer: $(last_editor)"
-line=$(last_editor)
-[[ $line == *" ordered=1 "* ]] || fail "the drag put the points out of order: $line"
-points_before=$(grep '^editor shown=channel' "$out" | head -n 1 | sed 's/.* points=\([0-9]*\) .*/\1/')
-[[ $line == *" points=$points_before "* ]] || fail "the drag changed the number of points: $line"
+# Accept, Finish Editing, and the export saved at the path.
+accept_and_save() {
+  at=$(mark)
+  click_on acceptEditButton
+  await '^editor shown=graph' "$at" >/dev/null
+  shot "editor-accepted-$(basename "$1" .quad)"
+  at=$(mark)
+  click_on finishEditingButton
+  await '^editor closed' "$at" >/dev/null
+  save_export "$1"
+}
+drag_k_point
 shot editor-dragged
-active=${line##*active=}
-active_input=${active%,*}
-active_value=${active#*,}
 echo "ok: the drag moved one point to input $active_input, value $active_value, the points in order"
-at=$(mark)
-click_on acceptEditButton
-await '^editor shown=graph' "$at" >/dev/null
-shot editor-accepted
-at=$(mark)
-click_on finishEditingButton
-await '^editor closed' "$at" >/dev/null
-save_export "$work/out/after.quad"
+accept_and_save "$work/out/after.quad"
 paste <(k_curve "$work/out/before.quad") <(k_curve "$work/out/after.quad") |
   awk -v x="$active_input" -v y="$active_value" '
     { before[NR - 1] = $1; after[NR - 1] = $2 }
@@ -251,6 +260,34 @@ paste <(k_curve "$work/out/before.quad") <(k_curve "$work/out/after.quad") |
       if (d > 656) { print "the file has " after[x] " at input " x ", the editor showed " y; exit 1 }
       print "ok: the written K curve differs only around input " x " (by up to " most "), through the point shown"
     }' || fail "the edited K curve is not what the editor showed"
+
+# The same drag from the file as loaded, then the window made larger (as a
+# maximize), snapped to half the screen and shrunk before Accept: the
+# channel is edited in its own units, and the export is the same file.
+through_dialog loadQuadFilePressed 'Choose a quad file' "$kquad"
+save_export "$work/out/reloaded.quad"
+cmp "$work/out/before.quad" "$work/out/reloaded.quad" || fail "the .quad loaded again is not the one first loaded"
+at=$(mark)
+click_on CustomCurveEditor
+await '^editor shown=graph' "$at" >/dev/null
+drag_k_point
+editor_window=$(xdotool search --onlyvisible --name '^Custom Curve Editor$' | head -n 1)
+[[ -n $editor_window ]] || fail "no Custom Curve Editor window to resize"
+editor_size() { grep '^ready quadEditor ' "$out" | tail -n 1 | cut -d' ' -f5,6; }
+size_changed_from() { [[ $(editor_size) != "$1" ]]; }
+sizes=()
+for place in "0 60 1220 900" "0 0 640 1024" "0 60 620 600"; do
+  read -r wx wy ww wh <<<"$place"
+  was=$(editor_size)
+  xdotool windowmove "$editor_window" "$wx" "$wy" windowsize "$editor_window" "$ww" "$wh"
+  wait_for "$deadline_seconds" size_changed_from "$was" || fail "the editor did not follow the window to ${ww}x$wh"
+  sizes+=("$(editor_size | tr ' ' x)")
+done
+shot editor-dragged-resized
+accept_and_save "$work/out/after-resized.quad"
+cmp "$work/out/after.quad" "$work/out/after-resized.quad" ||
+  fail "the window resized after the edit (editor ${sizes[*]}) changed the exported curves"
+echo "ok: the same drag then the editor at ${sizes[*]} exports the same file"
 
 # --- Save clicked twice with .acv chosen ------------------------------------
 # The second click arrives while the window is busy with the first: one

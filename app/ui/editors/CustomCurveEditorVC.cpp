@@ -143,7 +143,7 @@ void CustomCurveEditorVC::viewWillAppear() {
     quadEditor->show();
     curveNameList->clear();
     for (const auto& name : inkList) curveNameList->addItem(QString::fromStdString(name));
-    quadEditor->inputCurveValues = {{0, 0}, {quadEditor->maxX(), quadEditor->maxY()}};
+    quadEditor->inputCurveValues = {{0, 0}, {QuadCurveEditorView::lastInput, QuadCurveEditorView::fullInk}};
 
     previewingSlider_ = nullptr;
     if (manualQuadInput.empty()) {
@@ -227,6 +227,9 @@ void CustomCurveEditorVC::curveNameSelected(int index) {
     if (index < 0 || index >= curveNameList->count()) return;
     const auto channel = static_cast<std::size_t>(index);
     if (channel >= manualQuadInput.size()) return;
+    // The channel being edited, chosen again, is already open: loading it
+    // anew would drop the edit.
+    if (isEditingChannel() && index == currentlyEditingCurve) return;
     commitPreview();
     acceptEditButton->show();
     ui_->quadCurveGraphPlace->hide();
@@ -291,8 +294,16 @@ void CustomCurveEditorVC::recomputeInkSum() {
     curves::scaleInPlace(inkSumArray, 100);
 }
 
-// Back from a channel edit to the sliders and the graph.
+bool CustomCurveEditorVC::isEditingChannel() const { return quadEditor->isVisibleTo(this); }
+
+// Back from a channel edit to the sliders and the graph. The controls of the
+// edit go; the keyboard, when one of them had it, goes to the channel
+// pop-up, the next thing a keyboard user wants, rather than to wherever Qt
+// would move it from a hidden control.
 void CustomCurveEditorVC::showSliderState() {
+    if (QWidget* focus = focusWidget();
+        focus && (focus == quadEditor || focus == acceptEditButton || editChannelButtonStackView->isAncestorOf(focus)))
+        curveNameList->setFocus(Qt::OtherFocusReason);
     quadEditor->hide();
     ui_->quadCurveGraphPlace->show();
     boostSlider->setEnabled(true);
@@ -325,7 +336,7 @@ void CustomCurveEditorVC::resetEditorControls() {
     acceptEditButton->hide();
     quadEditor->hide();
     curveNameList->clear();
-    quadEditor->inputCurveValues = {{0, 0}, {quadEditor->maxX(), quadEditor->maxY()}};
+    quadEditor->inputCurveValues = {{0, 0}, {QuadCurveEditorView::lastInput, QuadCurveEditorView::fullInk}};
 }
 
 void CustomCurveEditorVC::mouseEntered() {

@@ -104,6 +104,8 @@ private:
     Curves gammaAdjusted(const Curves& curves, double gammaValue);
     void applyBoostTo(const Curves& curves);
     void showSliderState();
+    // Whether a channel is open in the point editor.
+    bool isEditingChannel() const;
     void resetEditorControls();
     void recomputeInkSum();
 

@@ -13,7 +13,9 @@ namespace {
 constexpr int outputCurveLength = 101;
 }
 
-ManualCurveEditorView::ManualCurveEditorView(QWidget* parent) : PointEditorView(parent) {}
+// Its points are in view units and reported in percent of the view: it maps
+// none of them through the base's box.
+ManualCurveEditorView::ManualCurveEditorView(QWidget* parent) : PointEditorView(QSizeF(100, 100), parent) {}
 
 void ManualCurveEditorView::reportPoint(QPointF point) {
     if (delegate != nullptr) delegate->pointDidChange(point.x(), point.y());

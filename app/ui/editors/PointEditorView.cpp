@@ -1,6 +1,8 @@
 #include "app/ui/editors/PointEditorView.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -25,7 +27,38 @@ EditorKey editorKey(int qtKey, Qt::KeyboardModifiers modifiers) {
     }
 }
 
-PointEditorView::PointEditorView(QWidget* parent) : YUpView(parent) { setFocusPolicy(Qt::StrongFocus); }
+PointEditorView::PointEditorView(QSizeF unitsBox, QWidget* parent) : YUpView(parent), unitsBox_(unitsBox) {
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QPointF PointEditorView::toView(QPointF units) const {
+    if (unitsBox_.isEmpty()) return {};
+    return {units.x() / unitsBox_.width() * maxX(), units.y() / unitsBox_.height() * maxY()};
+}
+
+QPointF PointEditorView::toUnits(QPointF view) const {
+    if (maxX() <= 0 || maxY() <= 0) return {};
+    return {view.x() / maxX() * unitsBox_.width(), view.y() / maxY() * unitsBox_.height()};
+}
+
+QVector<QPointF> PointEditorView::toView(const QVector<QPointF>& units) const {
+    QVector<QPointF> shown;
+    shown.reserve(units.size());
+    for (const QPointF& p : units) shown.push_back(toView(p));
+    return shown;
+}
+
+QVector<int> PointEditorView::pointsHit(const QVector<QPointF>& points, QPointF location) const {
+    return hitIndices(toView(points), location);
+}
+
+void PointEditorView::holdForDrag(QPointF location, QPointF point) { drag_.press(location, toView(point)); }
+
+std::optional<QPointF> PointEditorView::draggedTo(QPointF location) {
+    const auto to = drag_.pointFor(location, QApplication::startDragDistance());
+    if (!to) return std::nullopt;
+    return toUnits(*to);
+}
 
 QVector<int> PointEditorView::hitIndices(const QVector<QPointF>& points, QPointF location) {
     QVector<int> hits;
@@ -143,6 +176,9 @@ std::optional<int> PointEditorView::pointOnEntering(Qt::FocusReason reason, int 
 bool PointEditorView::focusNextPrevChild(bool) { return false; }
 
 void PointEditorView::keyPressEvent(QKeyEvent* event) {
+    // Escape ends a drag as its release would, and still goes on to the
+    // window (a dialog closes on it).
+    if (event->key() == Qt::Key_Escape) endPressAsReleased();
     const EditorKey key = editorKey(event->key(), event->modifiers());
     if (key == EditorKey::other) {
         event->ignore();
@@ -150,6 +186,55 @@ void PointEditorView::keyPressEvent(QKeyEvent* event) {
     }
     keyDown(key, (event->modifiers() & Qt::ShiftModifier) != 0);
     update();
+}
+
+void PointEditorView::endPressAsReleased() {
+    if (!pressHeld_) return;
+    pressHeld_ = false;
+    mouseUp(lastPointer_);
+    update();
+}
+
+bool PointEditorView::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            pressHeld_ = true;
+            lastPointer_ = flipped(mouse->position());
+        }
+        break;
+    }
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!(mouse->buttons() & Qt::LeftButton)) break;
+        // The moves and the release of a press already ended are no longer
+        // the press's: they move nothing.
+        if (!pressHeld_) return true;
+        lastPointer_ = flipped(mouse->position());
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) break;
+        if (!pressHeld_) return true;
+        pressHeld_ = false;
+        break;
+    }
+    default: break;
+    }
+    return YUpView::event(event);
+}
+
+void PointEditorView::focusOutEvent(QFocusEvent* event) {
+    endPressAsReleased();
+    YUpView::focusOutEvent(event);
+}
+
+void PointEditorView::hideEvent(QHideEvent* event) {
+    endPressAsReleased();
+    YUpView::hideEvent(event);
 }
 
 } // namespace appui

@@ -1,8 +1,10 @@
 #pragma once
 #include <QPointF>
+#include <QSizeF>
 #include <QVector>
 #include <optional>
 
+#include "app/ui/editors/DragFromPress.h"
 #include "app/ui/widgets/YUpView.h"
 
 class QPainterPath;
@@ -21,10 +23,30 @@ EditorKey editorKey(int qtKey, Qt::KeyboardModifiers modifiers);
 // clicked, keeps Tab and Shift-Tab for itself instead of moving the focus,
 // and redraws after every key it acts on. Keys it has no use for (Escape,
 // Return, Enter, letters) go on to the window.
+//
+// The control points are kept in the curve's own units, in a box from 0 to
+// `unitsBox` across and up, whatever the view's size; they are mapped to the
+// view only to be drawn and hit. A resize, however large, moves none of them,
+// and the curve read from them does not depend on the window's size. A press
+// hits a point within ten view units; a point moves only by a drag that
+// starts on it (DragFromPress), measured in view units.
+//
+// A press ended by anything but its release (Escape, the focus lost, the
+// editor hidden) ends as its release at the pointer's last place would: an
+// editor never keeps a point where only a drag in progress may put it.
 class PointEditorView : public YUpView {
     Q_OBJECT
 public:
-    explicit PointEditorView(QWidget* parent = nullptr);
+    explicit PointEditorView(QSizeF unitsBox, QWidget* parent = nullptr);
+
+    // The box the points are kept in: from 0 to its width across and from 0
+    // to its height up, spread over the whole view.
+    QSizeF unitsBox() const { return unitsBox_; }
+    // Between the curve's units and the view's y-up units. A view not yet
+    // laid out has no size to measure by: everything in it is at 0.
+    QPointF toView(QPointF units) const;
+    QPointF toUnits(QPointF view) const;
+    QVector<QPointF> toView(const QVector<QPointF>& units) const;
 
     // The number of view units a nudge moves: 1, or 10 with Shift.
     static double nudgeStep(bool shift) { return shift ? 10 : 1; }
@@ -64,6 +86,21 @@ public:
 
 protected:
     virtual void keyDown(EditorKey key, bool shift) = 0;
+
+    // The points (units) a press at a view location hits, in list order.
+    QVector<int> pointsHit(const QVector<QPointF>& points, QPointF location) const;
+    // A press at a view location takes hold of a point standing at `point`
+    // (units), to be dragged once the pointer has gone the drag distance.
+    void holdForDrag(QPointF location, QPointF point);
+    // Where the held point goes with the pointer at a view location, in
+    // units; nothing without a hold or within the drag distance.
+    std::optional<QPointF> draggedTo(QPointF location);
+    bool dragging() const { return drag_.dragging(); }
+    void letGo() { drag_.release(); }
+    // A point (units) moved by a step of view units: a nudge moves the point
+    // on the screen by the same step whatever the view's size.
+    QPointF nudged(QPointF units, QPointF viewStep) const { return toUnits(toView(units) + viewStep); }
+
     // Tab and Shift+Tab walk the points: the index after (before) `current`
     // among `count` points, the first (last) when none is chosen. Past the
     // last point (before the first) the walk leaves the editor: the keyboard
@@ -76,6 +113,20 @@ protected:
 
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) final;
+    bool event(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // The held left button's press ends here as its release would.
+    void endPressAsReleased();
+
+    QSizeF unitsBox_;
+    DragFromPress drag_;
+    // Whether the left button pressed on the editor is still held, and the
+    // pointer's last place while it is (y-up view units).
+    bool pressHeld_ = false;
+    QPointF lastPointer_;
 };
 
 } // namespace appui

@@ -1,6 +1,5 @@
 #include "app/ui/editors/QuadCurveEditorView.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,12 +8,7 @@
 
 namespace appui {
 
-namespace {
-constexpr double fullInk = 65535;
-constexpr double lastInput = 255;
-} // namespace
-
-QuadCurveEditorView::QuadCurveEditorView(QWidget* parent) : PointEditorView(parent) {}
+QuadCurveEditorView::QuadCurveEditorView(QWidget* parent) : PointEditorView(QSizeF(lastInput, fullInk), parent) {}
 
 bool QuadCurveEditorView::isEditedIndexValid() const {
     return editingCurrentPoint >= 0 && editingCurrentPoint < inputCurveValues.size();
@@ -43,13 +37,13 @@ void QuadCurveEditorView::removeDuplicateXPoints() {
 }
 
 void QuadCurveEditorView::zeroCurve() {
-    inputCurveValues = {{0, 0}, {maxX(), 0}};
+    inputCurveValues = {{0, 0}, {lastInput, 0}};
     update();
 }
 
 void QuadCurveEditorView::fillToStepPoint(QPointF stepPoint) {
     inputCurveValues.clear();
-    for (int k = 0; k <= 10; ++k) inputCurveValues.push_back({k * maxX() / 10, stepPoint.y()});
+    for (int k = 0; k <= 10; ++k) inputCurveValues.push_back({k * lastInput / 10, stepPoint.y()});
     update();
 }
 
@@ -57,63 +51,61 @@ void QuadCurveEditorView::smoothPoints() {
     if (inputCurveValues.isEmpty()) return;
     QVector<QPointF> kept;
     for (int i = 0; i < inputCurveValues.size(); i += 2) kept.push_back(inputCurveValues[i]);
-    if (kept.back().x() < maxX()) kept.back().setX(maxX());
+    if (kept.back().x() < lastInput) kept.back().setX(lastInput);
     inputCurveValues = kept;
     update();
 }
 
 std::pair<QVector<QPointF>, double> QuadCurveEditorView::loadQuadCurve(const std::vector<double>& curve) {
-    const double w = maxX();
-    const double h = maxY();
     // A step point whose input the curve does not reach stays where it was.
     const auto stepAt = [&](std::size_t input, double fraction, QPointF& step) {
-        if (input < curve.size()) step = {fraction * w, curve[input] / fullInk * h};
+        if (input < curve.size()) step = {fraction * lastInput, curve[input]};
     };
     stepAt(63, 0.25, step25Point);
     stepAt(127, 0.5, step50Point);
     stepAt(191, 0.75, step75Point);
     QVector<QPointF> points;
     for (std::size_t input = 0; input < curve.size(); input += 12)
-        points.push_back({static_cast<double>(input) / lastInput * w, curve[input] / fullInk * h});
-    if (!curve.empty()) points.push_back({w, curve.back() / fullInk * h});
-    return {points, w};
+        points.push_back({static_cast<double>(input), curve[input]});
+    if (!curve.empty()) points.push_back({lastInput, curve.back()});
+    return {points, lastInput};
 }
 
 void QuadCurveEditorView::updateOutputCurve() {
     outputCurveXs.clear();
     outputCurveYs.clear();
     for (const QPointF& p : inputCurveValues) {
-        outputCurveXs.push_back(p.x() / maxX() * lastInput);
-        outputCurveYs.push_back(p.y() / maxY() * fullInk);
+        outputCurveXs.push_back(p.x());
+        outputCurveYs.push_back(p.y());
     }
 }
 
 void QuadCurveEditorView::mouseDown(QPointF location, Qt::KeyboardModifiers) {
-    drag_.release();
-    editingCurrentPoint = pressedPointIndex(inputCurveValues, location);
+    letGo();
+    editingCurrentPoint = pressedPointIndex(toView(inputCurveValues), location);
     if (isEditedIndexValid()) {
         activePoint = inputCurveValues[editingCurrentPoint];
         // Only a press on a point can drag it; one beside the points
         // chooses the nearest across without taking hold of it.
-        if (hitIndices({activePoint}, location).size() == 1) drag_.press(location, activePoint);
+        if (pointsHit({activePoint}, location).size() == 1) holdForDrag(location, activePoint);
     }
     update();
 }
 
-void QuadCurveEditorView::moveEditedPoint(QPointF location) {
-    activePoint = placeInOrder(inputCurveValues, editingCurrentPoint, location);
+void QuadCurveEditorView::moveEditedPoint(QPointF to) {
+    activePoint = placeInOrder(inputCurveValues, editingCurrentPoint, to);
     setPoint(editingCurrentPoint, activePoint.x(), activePoint.y());
 }
 
 void QuadCurveEditorView::mouseDragged(QPointF location) {
-    if (const auto to = drag_.pointFor(location, QApplication::startDragDistance())) moveEditedPoint(*to);
+    if (const auto to = draggedTo(location)) moveEditedPoint(*to);
 }
 
 void QuadCurveEditorView::mouseUp(QPointF location) {
     // A press that never became a drag moves and removes nothing.
-    const auto to = drag_.pointFor(location, QApplication::startDragDistance());
-    const bool dragged = drag_.dragging();
-    drag_.release();
+    const auto to = draggedTo(location);
+    const bool dragged = dragging();
+    letGo();
     if (!dragged || !to) return;
     const bool outside = location.x() < 0 || location.x() > maxX() || location.y() < 0 || location.y() > maxY();
     if (outside) {
@@ -125,9 +117,10 @@ void QuadCurveEditorView::mouseUp(QPointF location) {
     }
 }
 
-void QuadCurveEditorView::rightMouseUp(QPointF location) { addPoint(location.x(), location.y()); }
-
-void QuadCurveEditorView::nudge(QPointF by) { moveEditedPoint(activePoint + by); }
+void QuadCurveEditorView::rightMouseUp(QPointF location) {
+    const QPointF at = toUnits(location);
+    addPoint(at.x(), at.y());
+}
 
 void QuadCurveEditorView::focusInEvent(QFocusEvent* event) {
     PointEditorView::focusInEvent(event);
@@ -160,10 +153,10 @@ void QuadCurveEditorView::keyDown(EditorKey key, bool shift) {
             setPoint(0, 0, 0);
         }
         break;
-    case EditorKey::right: nudge({step, 0}); break;
-    case EditorKey::left: nudge({-step, 0}); break;
-    case EditorKey::up: nudge({0, step}); break;
-    case EditorKey::down: nudge({0, -step}); break;
+    case EditorKey::right: moveEditedPoint(nudged(activePoint, {step, 0})); break;
+    case EditorKey::left: moveEditedPoint(nudged(activePoint, {-step, 0})); break;
+    case EditorKey::up: moveEditedPoint(nudged(activePoint, {0, step})); break;
+    case EditorKey::down: moveEditedPoint(nudged(activePoint, {0, -step})); break;
     case EditorKey::other: break;
     }
 }
@@ -177,13 +170,16 @@ void QuadCurveEditorView::drawRect(QPainter& painter) {
     if (inputCurveValues.isEmpty()) return;
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(lineColor, 2.5));
-    painter.drawPath(smoothCurvePath(inputCurveValues));
+    // Mapped first, then drawn: the smooth curve through the mapped points
+    // is the mapped curve, as the map only stretches each axis.
+    painter.drawPath(smoothCurvePath(toView(inputCurveValues)));
     if (showOriginalCurve && originalCurveValues.size() >= 3) {
+        const QVector<QPointF> original = toView(originalCurveValues);
         painter.setPen(QPen(charts::named::gray(), 1));
-        painter.drawPolyline(originalCurveValues.data(), static_cast<int>(originalCurveValues.size()));
+        painter.drawPolyline(original.data(), static_cast<int>(original.size()));
     }
     QPainterPath marker;
-    marker.addEllipse(activePoint, 2.5, 2.5);
+    marker.addEllipse(toView(activePoint), 2.5, 2.5);
     painter.setPen(QPen(Qt::black, 1));
     painter.drawPath(marker);
 }

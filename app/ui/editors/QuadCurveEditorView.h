@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/ui/editors/DragFromPress.h"
 #include "app/ui/editors/PointEditorView.h"
 
 namespace appui {
@@ -18,6 +17,11 @@ namespace appui {
 // smooth Bezier curve runs through them over a 10 x 10 grid, optionally over
 // the channel as loaded in grey.
 //
+// Every point here (the control points, the original curve, the step points
+// and the active point) is in channel units: input 0 to 255, output 0 to
+// 65535. The view's size only draws them; the curve handed back is the same
+// whatever size the window had while the points were edited.
+//
 // A point moves only by a drag that starts on it and has gone the platform's
 // drag distance, and then by the pointer's displacement, kept in x order with
 // the ends at the edges. A press beside the points chooses the one nearest
@@ -28,8 +32,13 @@ class QuadCurveEditorView : public PointEditorView {
 public:
     explicit QuadCurveEditorView(QWidget* parent = nullptr);
 
+    // The channel's last input and its full ink.
+    static constexpr double lastInput = 255;
+    static constexpr double fullInk = 65535;
+
     bool showOriginalCurve = false;
     QVector<QPointF> originalCurveValues;
+    // The control points, in x order.
     QVector<QPointF> inputCurveValues;
     std::vector<double> outputCurveXs;
     std::vector<double> outputCurveYs;
@@ -40,11 +49,11 @@ public:
     QPointF step50Point{0, 0};
     QPointF step75Point{0, 0};
 
-    // The points of a 256-value quad curve (inputs 0, 12, ..., 252, then the
-    // last value at the right edge) and the view's width; sets the step
+    // The points of a 256-value channel (inputs 0, 12, ..., 252, then 255
+    // with the last value) and the width of the box (255); sets the step
     // points to the curve's values at 25, 50 and 75 % input.
     std::pair<QVector<QPointF>, double> loadQuadCurve(const std::vector<double>& curve);
-    // The control points in channel units.
+    // The control points as they are: the inputs and outputs of the curve.
     void updateOutputCurve();
 
     // Whole-curve edits.
@@ -71,11 +80,8 @@ protected:
 
 private:
     bool isEditedIndexValid() const;
-    // The edited point follows the pointer, kept in x order.
-    void moveEditedPoint(QPointF location);
-    void nudge(QPointF by);
-
-    DragFromPress drag_;
+    // The edited point goes to a place in channel units, kept in x order.
+    void moveEditedPoint(QPointF to);
 };
 
 } // namespace appui

@@ -1,6 +1,5 @@
 #include "app/ui/editors/v2CurveEditorView.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -27,7 +26,7 @@ std::vector<double> curveThrough(const QVector<QPointF>& points, const std::vect
 } // namespace
 
 v2CurveEditorView::v2CurveEditorView(QWidget* parent)
-    : PointEditorView(parent),
+    : PointEditorView(QSizeF(100, 100), parent),
       outputCurveValues(curves::linspace(256, 0, 100)),
       scale(outputCurveValues) {
     // The straight points' curve is exactly the identity.
@@ -41,22 +40,12 @@ QVector<QPointF> v2CurveEditorView::straightPercentPoints() {
     return {{0, 0}, {25, 25}, {50, 50}, {75, 75}, {100, 100}};
 }
 
-QPointF v2CurveEditorView::toView(QPointF percent) const {
-    return {percent.x() / 100 * maxX(), percent.y() / 100 * maxY()};
-}
-
-QPointF v2CurveEditorView::toPercent(QPointF view) const {
-    // A view not yet laid out has no size to measure by.
-    if (maxX() <= 0 || maxY() <= 0) return {};
-    return {view.x() / maxX() * 100, view.y() / maxY() * 100};
-}
-
 void v2CurveEditorView::startFrom(const QVector<QPointF>& percentPoints) {
     inputCurveValues = percentPoints.isEmpty() ? straightPercentPoints() : percentPoints;
     for (int i = 0; i < inputCurveValues.size(); ++i) inputCurveValues[i] = heldInPlace(i, inputCurveValues[i]);
     currentIndex = noPoint;
     activePoint = {0, 0};
-    drag_.release();
+    letGo();
     pointsChanged(false);
 }
 
@@ -153,35 +142,30 @@ void v2CurveEditorView::choosePoint(int index) {
 }
 
 void v2CurveEditorView::mouseDown(QPointF location, Qt::KeyboardModifiers) {
-    drag_.release();
-    QVector<QPointF> shown;
-    for (const QPointF& p : inputCurveValues) shown.push_back(toView(p));
+    letGo();
     // A press on a point (the last hit) takes hold of it; one beside the
     // points, on the curve between two of them or anywhere else, chooses the
     // inner point nearest it across without taking hold of it.
-    const QVector<int> hits = hitIndices(shown, location);
+    const QVector<int> hits = pointsHit(inputCurveValues, location);
     if (hits.isEmpty()) {
-        choosePoint(nearestInnerPoint(shown, location));
+        choosePoint(nearestInnerPoint(toView(inputCurveValues), location));
     } else {
         choosePoint(hits.back());
-        drag_.press(location, shown[hits.back()]);
+        holdForDrag(location, inputCurveValues[hits.back()]);
     }
     update();
 }
 
 void v2CurveEditorView::mouseDragged(QPointF location) {
     if (!hasCurrentPoint()) return;
-    const auto to = drag_.pointFor(location, QApplication::startDragDistance());
-    if (!to) return;
-    const QPointF percent = toPercent(*to);
-    movePoint(currentIndex, percent.x(), percent.y());
+    if (const auto to = draggedTo(location)) movePoint(currentIndex, to->x(), to->y());
 }
 
 void v2CurveEditorView::mouseUp(QPointF) {
     // A drag that left the box puts the point back on its nearest edge.
-    const bool dragged = drag_.dragging();
-    drag_.release();
-    if (dragged) moveCurrentPoint(inputCurveValues[currentIndex]);
+    const bool dragged = dragging();
+    letGo();
+    if (dragged && hasCurrentPoint()) moveCurrentPoint(inputCurveValues[currentIndex]);
 }
 
 void v2CurveEditorView::keyDown(EditorKey key, bool shift) {
@@ -202,7 +186,7 @@ void v2CurveEditorView::keyDown(EditorKey key, bool shift) {
     }
     // Nudged in view units from where the point is, so the first key moves
     // it by one step.
-    if (hasCurrentPoint()) moveCurrentPoint(toPercent(toView(inputCurveValues[currentIndex]) + nudge));
+    if (hasCurrentPoint()) moveCurrentPoint(nudged(inputCurveValues[currentIndex], nudge));
 }
 
 void v2CurveEditorView::focusInEvent(QFocusEvent* event) {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Charts/drawing/NamedColors.h"
-#include "app/ui/editors/DragFromPress.h"
 #include "app/ui/editors/PointEditorView.h"
 
 namespace appui {
@@ -21,8 +20,9 @@ class ManualCurveEditorDelegate;
 // would fall are pooled), so a target made of it never swings out of the box
 // nor turns back; points on the diagonal give exactly the identity.
 //
-// The points are kept in percent of the box, and mapped to the view only to
-// be drawn and hit: a resize, however large, moves none of them.
+// The points are kept in percent of the box (the base's units), and mapped
+// to the view only to be drawn and hit: a resize, however large, moves none
+// of them.
 //
 // The first and last points keep their inputs (0 and 100) and an inner point
 // stays between its neighbours, whatever is pressed, dragged, typed or
@@ -91,9 +91,8 @@ public:
     // The curve at every `scale` position; nothing without points.
     std::optional<std::vector<double>> computeOutputCurve() const;
 
-    // Between percent of the box and the view's y-up units.
-    QPointF toView(QPointF percent) const;
-    QPointF toPercent(QPointF view) const;
+    // From the view's y-up units to percent of the box (toView maps back).
+    QPointF toPercent(QPointF view) const { return toUnits(view); }
 
 protected:
     virtual void drawEditor(QPainter& painter);
@@ -119,8 +118,6 @@ private:
     // The curve recomputed from the points; reported when the user changed
     // them.
     void pointsChanged(bool byTheUser);
-
-    DragFromPress drag_;
 };
 
 } // namespace appui
