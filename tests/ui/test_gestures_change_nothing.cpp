@@ -1366,14 +1366,16 @@ protected:
             }, Leave::confirm);
             acvInForce_.reset();
             row(table, Kind::altLabel, button.target.path,
-                QStringLiteral("the pointer over it, Alt pressed and released, then clicked"), button.target.page,
+                QStringLiteral("Alt held as the pointer comes over it, released, then clicked"), button.target.page,
                 [&](QWidget* opened) {
                     auto* shown = qobject_cast<QPushButton*>(at(opened, button.target));
                     if (!shown) return;
-                    hover(shown);
                     QTest::keyPress(keyboardTarget(opened), Qt::Key_Alt, Qt::AltModifier);
+                    hover(shown);
+                    EXPECT_EQ(shown->text().toStdString(), button.altLabel.toStdString()) << "the label, Alt held";
                     QTest::keyRelease(keyboardTarget(opened), Qt::Key_Alt);
-                    EXPECT_EQ(shown->text().toStdString(), button.label.toStdString()) << "the label at the click";
+                    EXPECT_EQ(shown->text().toStdString(), button.label.toStdString())
+                        << "the label at the click, Alt released";
                     clickButton(shown);
                 });
             if (!table.opener || table.opener->page < 0 || !table.opener->within.empty() || table.channelChosen) continue;
@@ -1425,8 +1427,13 @@ protected:
             dragThirdPointUp(opened);
             if (!resized) return;
             const QSize size = opened->size();
+            QWidget* editor = nullptr;
+            for (QWidget* widget : widgetsIn(opened))
+                if (qobject_cast<PointEditorView*>(widget) && isShown(widget)) editor = widget;
+            const QSize editorSize = editor ? editor->size() : QSize();
             opened->resize(size * 2);
             QApplication::processEvents();
+            EXPECT_NE(editor ? editor->size() : QSize(), editorSize) << "the point editor kept its size";
             opened->resize(opened->screen()->availableGeometry().size());
             QApplication::processEvents();
             opened->resize(size);
