@@ -1446,7 +1446,7 @@ protected:
         realChangeAndBack(table.opener->page);
         SCOPED_TRACE(rowName(table, QStringLiteral("point editor"),
                              QStringLiteral("the same drag without the resizes, then OK")));
-        count(table, Kind::mustChange);
+        count(table, Kind::resize);
         const InForce plain = perform(table, -1, [&](QWidget* opened) { edit(opened, false); }, Leave::confirm);
         const std::string differ = differences(plain, resized);
         EXPECT_TRUE(differ.empty()) << "the resizes changed what the window hands back:" << differ;
