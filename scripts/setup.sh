@@ -15,6 +15,8 @@ packages=(
   clang libclang-rt-14-dev
   icc-profiles-free ffmpeg opencolorio-tools librsvg2-bin
   xvfb xauth xdotool imagemagick python3
+  # the widget tests deliver input as the window system does (Qt's platform interface)
+  qt6-base-private-dev
   # a locale with a decimal comma, for the tests that numbers ignore the locale
   locales-all
   # benchmarks only: the chart peer measured beside ours

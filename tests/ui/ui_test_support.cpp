@@ -2,6 +2,9 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -94,6 +97,26 @@ void turnWheel(QWidget* control, QPoint notch, int notches) {
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(control, &wheel);
     }
+}
+
+bool turnWheelFromWindowSystem(QWidget* control, QPoint notch, int notches) {
+    for (QWidget* outer = control->parentWidget(); outer && !outer->isWindow(); outer = outer->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(outer)) area->ensureWidgetVisible(control, 0, 0);
+    QWidget* window = control->window();
+    QWindow* handle = window->windowHandle();
+    const QPointF at = control->mapTo(window, QPointF(control->width() / 2.0, control->height() / 2.0));
+    QWidget* under = window->childAt(at.toPoint());
+    if (!handle || !under || (under != control && !control->isAncestorOf(under))) return false;
+    for (int i = 0; i < notches; ++i) {
+        QWindowSystemInterface::handleWheelEvent(handle, at, window->mapToGlobal(at), QPoint(), notch, Qt::NoModifier);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+    return true;
+}
+
+void closeByItsCloseButton(QWidget* window) {
+    if (QWindow* handle = window->windowHandle())
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(handle);
 }
 
 void clickKnob(QSlider* slider) {

@@ -52,6 +52,16 @@ inline const QPoint notchLeft(120, 0);
 // Quick notches of the wheel over the middle of the control, delivered
 // through the application so that its event filters see them.
 void turnWheel(QWidget* control, QPoint notch, int notches);
+// The same delivered as the window system delivers it: to the control's
+// window at the control's middle, so that the application finds the widget
+// under the pointer, and a widget that takes the focus from the wheel takes
+// it. The control is first scrolled into view in the scroll areas around it;
+// false when something else is then under the pointer.
+bool turnWheelFromWindowSystem(QWidget* control, QPoint notch, int notches);
+
+// The window closed as its close button (or Alt+F4) closes it: by the
+// window system's request, which the window may refuse.
+void closeByItsCloseButton(QWidget* window);
 
 // A click on the slider's knob, which moves nothing.
 void clickKnob(QSlider* slider);

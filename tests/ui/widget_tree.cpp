@@ -12,6 +12,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -19,8 +21,14 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <cxxabi.h>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <typeinfo>
 
 #include "Charts/views/ChartViewBase.h"
+#include "app/ui/editors/PointEditorView.h"
 
 namespace appui::uitest {
 
@@ -160,39 +168,189 @@ std::vector<QWidget*> shownWindows() {
     return windows;
 }
 
-std::vector<WindowOpener> findWindowOpeners(QWidget& window) {
-    std::vector<WindowOpener> openers;
-    const QSet<QWidget*> before = windowsNow();
-    const auto note = [&](int page, const QString& trigger) {
-        QApplication::processEvents();
-        if (QWidget* opened = newWindow(before)) {
-            QString name = opened->windowTitle();
-            if (name.isEmpty()) name = opened->objectName();
-            if (name.isEmpty()) name = QString::fromLatin1(opened->metaObject()->className());
-            openers.push_back({page, trigger, name});
-        }
-        closeNewWindows(before);
-    };
-    if (auto* tabs = window.findChild<QTabWidget*>()) {
-        for (int page = 0; page < tabs->count(); ++page) {
+QWidget* widgetAt(QWidget* window, const QString& path) {
+    for (QWidget* widget : widgetsIn(window))
+        if (pathOf(widget) == path) return widget;
+    return nullptr;
+}
+
+bool isOwnClass(const QWidget* widget) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(typeid(*widget).name(), nullptr, nullptr, &status), std::free);
+    if (status != 0 || !demangled) return false;
+    const QString name = QString::fromLatin1(demangled.get());
+    // Qt's classes are Q-named and in no namespace.
+    return !(name.startsWith(QLatin1Char('Q')) && !name.contains(QStringLiteral("::")));
+}
+
+bool takesTheMouse(QWidget* widget) {
+    const QPointF at = QRectF(widget->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    // Straight to the widget's own handler: through the application an
+    // ignored press would go on to the parents.
+    static_cast<QObject*>(widget)->event(&press);
+    const bool taken = press.isAccepted();
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    static_cast<QObject*>(widget)->event(&release);
+    return taken;
+}
+
+bool holdsHiddenPointEditor(QWidget* window) {
+    for (QWidget* widget : widgetsIn(window))
+        if (qobject_cast<PointEditorView*>(widget) && !isShown(widget)) return true;
+    return false;
+}
+
+bool chooseChannel(QWidget* window) {
+    for (QWidget* widget : widgetsIn(window)) {
+        auto* popUp = qobject_cast<QComboBox*>(widget);
+        if (!popUp || !isShown(popUp) || popUp->count() == 0) continue;
+        popUp->setCurrentIndex(0);
+        emit popUp->activated(0);
+        if (!holdsHiddenPointEditor(window)) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The push buttons the user can click in the root, by path.
+std::vector<QString> clickableButtons(QWidget* root) {
+    std::vector<QString> paths;
+    for (QWidget* widget : widgetsIn(root)) {
+        auto* button = qobject_cast<QPushButton*>(widget);
+        if (button && isShown(button) && button->isEnabled()) paths.push_back(pathOf(button));
+    }
+    return paths;
+}
+
+// What a click did to the button: hid or disabled it, or closed its window.
+bool hidItself(const QPointer<QAbstractButton>& button) {
+    return !button || !isShown(button) || !button->isEnabled();
+}
+
+QString titleOf(const QWidget* window) {
+    if (!window->windowTitle().isEmpty()) return window->windowTitle();
+    if (!window->objectName().isEmpty()) return window->objectName();
+    return QString::fromLatin1(window->metaObject()->className());
+}
+
+// The shown widgets of the root that a press reaches.
+std::vector<Target> surfacesIn(QWidget* root, int page) {
+    std::vector<Target> found;
+    for (QWidget* widget : widgetsIn(root))
+        if (widget != root && isShown(widget) && widget->isEnabled() && isOwnClass(widget) && takesTheMouse(widget))
+            found.push_back({pathOf(widget), page});
+    return found;
+}
+
+class ApplicationWalk {
+public:
+    explicit ApplicationWalk(QWidget& window) : window_(window) {}
+
+    std::vector<FoundWindow> run() {
+        FoundWindow main;
+        std::deque<WindowOpener> toWalk;
+        auto* tabs = window_.findChild<QTabWidget*>();
+        for (int page = 0; tabs && page < tabs->count(); ++page) {
             tabs->setCurrentIndex(page);
-            for (QWidget* widget : widgetsIn(tabs->widget(page))) {
-                auto* button = qobject_cast<QPushButton*>(widget);
-                if (!button || button->objectName().isEmpty() || !button->isEnabled()) continue;
+            QApplication::processEvents();
+            const auto surfaces = surfacesIn(tabs->widget(page), page);
+            main.surfaces.insert(main.surfaces.end(), surfaces.begin(), surfaces.end());
+            for (const QString& path : clickableButtons(tabs->widget(page))) {
+                tabs->setCurrentIndex(page);
+                auto* button = qobject_cast<QAbstractButton*>(widgetAt(&window_, path));
+                if (!button || !isShown(button) || !button->isEnabled()) continue;
+                const QSet<QWidget*> before = windowsNow();
+                QPointer<QAbstractButton> clicked(button);
                 button->click();
-                note(page, button->objectName());
+                QApplication::processEvents();
+                if (hidItself(clicked)) main.hidingButtons.push_back({path, page});
+                if (QWidget* opened = newWindow(before); opened && clicked && !clicked->objectName().isEmpty())
+                    toWalk.push_back({page, clicked->objectName(), titleOf(opened), {}});
+                closeNewWindows(before);
             }
         }
-        tabs->setCurrentIndex(0);
-    }
-    if (auto* menu = window.findChild<QMenu*>(QStringLiteral("windowMenu")))
-        for (QAction* action : menu->actions()) {
-            if (action->isSeparator() || action->menu() || action->objectName().isEmpty()) continue;
-            action->trigger();
-            note(-1, action->objectName());
+        if (tabs) tabs->setCurrentIndex(0);
+        if (auto* menu = window_.findChild<QMenu*>(QStringLiteral("windowMenu")))
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator() || action->menu() || action->objectName().isEmpty()) continue;
+                const QSet<QWidget*> before = windowsNow();
+                action->trigger();
+                QApplication::processEvents();
+                if (QWidget* opened = newWindow(before)) toWalk.push_back({-1, action->objectName(), titleOf(opened), {}});
+                closeNewWindows(before);
+            }
+        std::vector<FoundWindow> found{main};
+        QSet<QString> walked;
+        while (!toWalk.empty()) {
+            const WindowOpener opener = toWalk.front();
+            toWalk.pop_front();
+            // A window is walked once by each road to it; a road ends at a
+            // window it has been through already.
+            QString road = opener.trigger;
+            for (const QString& path : opener.within) road += QLatin1Char('>') + path;
+            if (walked.contains(road) || opener.within.size() > 3) continue;
+            walked.insert(road);
+            if (!walkWindow(opener, false, found, toWalk)) continue;
+            const QSet<QWidget*> before = windowsNow();
+            QWidget* opened = openWindow(window_, opener);
+            const bool channels = opened && holdsHiddenPointEditor(opened);
+            closeNewWindows(before);
+            if (channels) walkWindow(opener, true, found, toWalk);
         }
-    return openers;
-}
+        return found;
+    }
+
+private:
+    QWidget* open(const WindowOpener& opener, bool channel) {
+        QWidget* opened = openWindow(window_, opener);
+        if (opened && channel) chooseChannel(opened);
+        return opened;
+    }
+
+    bool walkWindow(const WindowOpener& opener, bool channel, std::vector<FoundWindow>& found,
+                    std::deque<WindowOpener>& toWalk) {
+        const QSet<QWidget*> before = windowsNow();
+        QWidget* opened = open(opener, channel);
+        if (!opened) {
+            closeNewWindows(before);
+            return false;
+        }
+        FoundWindow window{opener, channel, surfacesIn(opened, -1), {}};
+        const auto buttons = clickableButtons(opened);
+        closeNewWindows(before);
+        for (const QString& path : buttons) {
+            QWidget* shown = open(opener, channel);
+            auto* button = shown ? qobject_cast<QAbstractButton*>(widgetAt(shown, path)) : nullptr;
+            if (button && isShown(button) && button->isEnabled()) {
+                const QSet<QWidget*> mid = windowsNow();
+                QPointer<QAbstractButton> clicked(button);
+                button->click();
+                QApplication::processEvents();
+                if (hidItself(clicked)) window.hidingButtons.push_back({path, -1});
+                if (QWidget* next = newWindow(mid); next && !channel && titleOf(next) != opener.windowName) {
+                    WindowOpener deeper = opener;
+                    deeper.windowName = titleOf(next);
+                    deeper.within.push_back(path);
+                    toWalk.push_back(deeper);
+                }
+            }
+            closeNewWindows(before);
+        }
+        found.push_back(window);
+        return true;
+    }
+
+    QWidget& window_;
+};
+
+} // namespace
+
+std::vector<FoundWindow> walkApplication(QWidget& window) { return ApplicationWalk(window).run(); }
 
 QWidget* openWindow(QWidget& window, const WindowOpener& opener) {
     const QSet<QWidget*> before = windowsNow();
@@ -206,7 +364,16 @@ QWidget* openWindow(QWidget& window, const WindowOpener& opener) {
         action->trigger();
     }
     QApplication::processEvents();
-    return newWindow(before);
+    QWidget* opened = newWindow(before);
+    for (const QString& path : opener.within) {
+        auto* button = opened ? qobject_cast<QAbstractButton*>(widgetAt(opened, path)) : nullptr;
+        if (!button) return nullptr;
+        const QSet<QWidget*> onTheWay = windowsNow();
+        button->click();
+        QApplication::processEvents();
+        opened = newWindow(onTheWay);
+    }
+    return opened;
 }
 
 } // namespace appui::uitest
