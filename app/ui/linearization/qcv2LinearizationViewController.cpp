@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -18,7 +17,7 @@
 #include "app/ui/linearization/QuadCurvePane.h"
 #include "app/ui/linearization/SmoothingControls.h"
 #include "app/ui/widgets/FieldText.h"
-#include "app/ui/widgets/HoverTracker.h"
+#include "app/ui/widgets/OptionTitle.h"
 #include "app/ui/widgets/RecentDocumentRouter.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
@@ -85,8 +84,7 @@ void qcv2LinearizationViewController::viewDidLoad() {
     model.splinePercent = linearization::splinePercentOf(loadedSmoothing);
     manualCurve_ = platform::observe(curves::NotificationName::updatedManualCurveControl(),
                                      [this](const platform::Notification& n) { updateManualCurveWithNotification(n); });
-    new HoverTracker(
-        sortButton, [this] { mouseEntered(); }, [this] { mouseExited(); });
+    new OptionTitle(*sortButton, sortTitle, revertTitle);
     connectActions();
     reloadTable();
 }
@@ -264,17 +262,6 @@ void qcv2LinearizationViewController::applySplineSmoothing(double strength) {
 }
 
 // --- sort, revert and find errors -------------------------------------------
-
-void qcv2LinearizationViewController::mouseEntered() {
-    if (optionKeyHeld()) sortButton->setText(revertTitle);
-}
-
-void qcv2LinearizationViewController::mouseExited() { sortButton->setText(sortTitle); }
-
-void qcv2LinearizationViewController::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt) sortButton->setText(sortTitle);
-    QWidget::keyReleaseEvent(event);
-}
 
 void qcv2LinearizationViewController::sortMeasurements() {
     if (sortButton->text() == revertTitle) {
