@@ -380,6 +380,135 @@ xdotool key Tab
 await '^smoothing window=12 ' "$at" >/dev/null
 echo "ok: a click with a pixel of motion moves no point, Tab moves on past the last point, Escape changes nothing, and 20 typed then Tab is the moving average in force"
 
+# --- Option over OK and over Edit Curves' buttons ----------------------------
+# Only a press of Option made with the pointer over the button turns it: OK
+# into Reset, Accept and Finish Editing into Cancel, and the click does what
+# the button shows; released, the button reads as before. The Alt of Alt+T
+# and Alt+D, whose window opens under the pointer with it still down, turns
+# nothing: once it is up the click on OK keeps the target in force
+# (75 -> 85), the file saved after it the one saved before, and Finish
+# Editing hands back the gamma typed meanwhile. Checked once the window has
+# received the key ("alt" lines follow the titles it brought).
+button_title() { grep "^button $1 " "$out" | tail -n 1 | sed 's/.* title=\(.*\) under=.*/\1/'; }
+press_alt() { # keys to send with Alt held ("" for none)
+  local at
+  at=$(mark)
+  xdotool keydown alt ${1:+key $1}
+  await '^alt down' "$at" >/dev/null
+}
+release_alt() {
+  local at
+  at=$(mark)
+  xdotool keyup alt
+  await '^alt up' "$at" >/dev/null
+}
+expect_title() { # button, title, when
+  local now
+  now=$(button_title "$1")
+  echo "figures: $3: $1 reads '$now'"
+  [[ $now == "$2" ]] || problems+=("$3: $1 reads '$now', not '$2'")
+}
+straight='0\.00,0\.00;25\.00,25\.00;50\.00,50\.00;75\.00,75\.00;100\.00,100\.00'
+problems=()
+focus_window Tintsmith
+open_target
+read -r okx oky < <(centre okButton)
+at=$(mark)
+xdotool mousemove "$okx" "$oky"
+await '^button okButton title=OK under=1' "$at" >/dev/null
+press_alt
+expect_title okButton Reset "Option pressed over OK"
+shot option-pressed-over-ok
+at=$(mark)
+xdotool click 1
+await "^manual fields=\\| points=$straight\$" "$at" >/dev/null
+release_alt
+expect_title okButton OK "Option released over OK"
+xdotool mousemove $(target_at 75 75) click 1
+at=$(mark)
+click_on outputValueLabel
+xdotool key ctrl+a
+xdotool type --delay 15 85
+xdotool key Return
+await "^manual fields=75\\.00\\|85\\.00 points=0\\.00,0\\.00;25\\.00,25\\.00;50\\.00,50\\.00;75\\.00,85\\.00;100\\.00,100\\.00\$" "$at" >/dev/null
+close_target
+save_export "$work/out/target-85.quad"
+
+focus_window Tintsmith
+xdotool mousemove "$okx" "$oky" # where OK appears
+at=$(mark)
+press_alt t
+await '^button okButton title=.* under=1' "$at" >/dev/null
+release_alt
+expect_title okButton OK "Alt+T opening the dialog under the pointer, Alt released"
+shot alt-t-released-over-ok
+at=$(mark)
+xdotool click 1
+line=$(await "^manual (closed|fields=\\| points=$straight)\$" "$at")
+echo "figures: the click after Alt+T: ${line#manual }"
+if [[ $line != "manual closed" ]]; then
+  problems+=("the click on OK after Alt+T put the straight target back")
+  at=$(mark)
+  xdotool key Escape
+  await '^manual closed' "$at" >/dev/null
+fi
+save_export "$work/out/target-85-after-alt-t.quad"
+if cmp "$work/out/target-85.quad" "$work/out/target-85-after-alt-t.quad"; then
+  echo "figures: the file saved after Alt+T and the click is the one saved before"
+else
+  problems+=("the file saved after Alt+T and the click on OK differs from the one saved before")
+fi
+
+# Accept on a channel, then Finish Editing appearing in its place with
+# Option still down.
+at=$(mark)
+click_on CustomCurveEditor
+await '^editor shown=graph' "$at" >/dev/null
+read -r fx fy < <(centre finishEditingButton)
+click_on curveNameList
+await '^open curveNameList' "$at" >/dev/null
+xdotool key Return
+await '^editor shown=channel' "$at" >/dev/null
+xdotool mousemove "$fx" "$fy"
+await '^button acceptEditButton title=Accept under=1' "$at" >/dev/null
+press_alt
+expect_title acceptEditButton Cancel "Option pressed over Accept"
+shot option-pressed-over-accept
+at=$(mark)
+xdotool click 1
+await '^editor shown=graph' "$at" >/dev/null
+await '^button finishEditingButton title=.* under=1' "$at" >/dev/null
+expect_title finishEditingButton 'Finish Editing' "Finish Editing in Accept's place, Option still down"
+release_alt
+at=$(mark)
+xdotool click 1
+await '^editor closed' "$at" >/dev/null
+
+focus_window Tintsmith
+xdotool mousemove "$fx" "$fy" # where Finish Editing appears
+at=$(mark)
+press_alt d
+await '^button finishEditingButton title=.* under=1' "$at" >/dev/null
+release_alt
+expect_title finishEditingButton 'Finish Editing' "Alt+D opening Edit Curves under the pointer, Alt released"
+shot alt-d-released-over-finish
+at=$(mark)
+xdotool key Tab
+await '^editor .* focus=gammaSlider ' "$at" >/dev/null
+xdotool key Right Right Right Right Right
+await '^editor shown=graph gamma=0\.95 ' "$at" >/dev/null
+at=$(mark)
+xdotool click 1
+await '^editor closed' "$at" >/dev/null
+save_export "$work/out/gamma-after-alt-d.quad"
+if cmp -s "$work/out/target-85.quad" "$work/out/gamma-after-alt-d.quad"; then
+  problems+=("the gamma typed after Alt+D was not handed back by the click on Finish Editing")
+else
+  echo "figures: the file saved after Alt+D, gamma 0.95 and the click on Finish Editing has the gamma"
+fi
+((${#problems[@]} == 0)) || fail "$(printf '%s; ' "${problems[@]}")"
+echo "ok: only Option pressed over OK, Accept and Finish Editing turns them; the Alt of Alt+T and Alt+D turns nothing and the clicks keep the target and hand back the gamma"
+
 alive
 # --- the Window menu, Manual Target Curve twice, Ctrl+Q in a dialog --------
 one_window() { (($(xdotool search --onlyvisible --name "^$1\$" | wc -l) == 1)) || fail "not one '$1' window"; }
