@@ -38,9 +38,7 @@ bool OptionTitle::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     }
-    case QEvent::WindowDeactivate:
-        if (watched == button_.window()) showOptionTitle(false);
-        break;
+    case QEvent::WindowDeactivate: showOptionTitle(false); break;
     case QEvent::ApplicationStateChange:
         if (static_cast<const QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
             showOptionTitle(false);

@@ -20,9 +20,8 @@ namespace appui {
 // The key is followed through the application's own key events, wherever
 // the keyboard is, rather than asked of the window system on entering:
 // releasing it, or a key that comes without it, puts the usual title back
-// at once. So do leaving or hiding the button, its window losing the
-// keyboard and the application losing it, after which a release would not
-// be seen.
+// at once. So do leaving or hiding the button, and any window or the whole
+// application losing the keyboard, after which a release may not be seen.
 //
 // The button owns it.
 class OptionTitle : public QObject {
