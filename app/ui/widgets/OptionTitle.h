@@ -13,9 +13,8 @@ namespace appui {
 // Only a press of Option made while the pointer is over the button counts:
 // an Option still down from the shortcut that opened the window, or already
 // held as the pointer arrived, changes nothing until it is pressed again.
-// Otherwise a window opened with Alt+letter under the pointer would offer
-// its other action, and keep offering it once the key was up, to a click
-// meant for the usual one.
+// Otherwise a window opened with Alt+letter under the pointer would open
+// offering its other action to a click meant for the usual one.
 //
 // The key is followed through the application's own key events, wherever
 // the keyboard is, rather than asked of the window system on entering:
