@@ -69,7 +69,6 @@ inline const std::vector<std::string> tenInksViolet{"K", "C", "M", "Y", "LC", "L
 
 #include <QApplication>
 #include <QComboBox>
-#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -143,17 +142,11 @@ protected:
         QTest::keyClicks(edit, typed);
         QTest::keyClick(edit, Qt::Key_Return);
     }
+    // The pointer arrives over the button, then Option is pressed or not.
     void hoverWithOption(QPushButton* target, bool option) {
-        if (option)
-            QTest::keyPress(screen.get(), Qt::Key_Alt, Qt::AltModifier);
-        else
-            QTest::keyRelease(screen.get(), Qt::Key_Alt);
-        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), target->mapToGlobal(QPointF(2, 2)));
-        QApplication::sendEvent(target, &enter);
-    }
-    void leave(QPushButton* target) {
-        QEvent event(QEvent::Leave);
-        QApplication::sendEvent(target, &event);
+        releaseOption(screen.get());
+        enter(target);
+        if (option) pressOption(screen.get());
     }
 
     std::shared_ptr<charts::LineChartData> measurementChart() const {

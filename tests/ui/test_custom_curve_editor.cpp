@@ -84,17 +84,11 @@ protected:
         curveNameList->setCurrentIndex(index);
         emit curveNameList->activated(index);
     }
+    // The pointer arrives over the button, then Option is pressed or not.
     void hoverWithOption(QPushButton* button, bool option) {
-        if (option)
-            QTest::keyPress(dialog.get(), Qt::Key_Alt, Qt::AltModifier);
-        else
-            QTest::keyRelease(dialog.get(), Qt::Key_Alt);
-        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)));
-        QApplication::sendEvent(button, &enter);
-    }
-    void leave(QPushButton* button) {
-        QEvent event(QEvent::Leave);
-        QApplication::sendEvent(button, &event);
+        uitest::releaseOption(dialog.get());
+        uitest::enter(button);
+        if (option) uitest::pressOption(dialog.get());
     }
 
     RecordingDelegate delegate;
@@ -359,28 +353,48 @@ TEST_F(CustomCurveEditorTest, AcceptLeavesTheKeyboardOnTheChannelPopUp) {
     }
 }
 
+// Accept and Finish Editing each read Cancel only while Option, pressed with
+// the pointer over that button, is held, and a click does what the button
+// shows: Cancel on Accept drops the channel's edit and goes back to the
+// sliders, Accept takes it; Cancel on Finish Editing hands nothing back,
+// Finish Editing hands the set. Neither Finish Editing, shown in Accept's
+// place after it, nor Accept shown again reads Cancel.
 TEST_F(CustomCurveEditorTest, OptionTurnsAcceptAndFinishIntoCancel) {
-    open(presentedCurves(), {"# K Curve", "# C Curve"});
-    hoverWithOption(finish, false);
-    EXPECT_EQ(finish->text(), QStringLiteral("Finish Editing"));
-    hoverWithOption(finish, true);
-    EXPECT_EQ(finish->text(), QStringLiteral("Cancel"));
-    EXPECT_EQ(accept->text(), QStringLiteral("Cancel"));
-    leave(finish);
-    EXPECT_EQ(finish->text(), QStringLiteral("Finish Editing"));
-    EXPECT_EQ(accept->text(), QStringLiteral("Accept"));
-}
+    const auto reopen = [this] {
+        dialog->hide();
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    };
+    const auto editChannel = [this] {
+        chooseChannel(1);
+        find<QPushButton>("zeroCurve")->click();
+    };
+    for (const auto& road : uitest::optionRoads) {
+        SCOPED_TRACE(road.name);
+        open(presentedCurves(), {"# K Curve", "# C Curve"});
+        editChannel();
+        uitest::take(road, accept, dialog.get(), [&] {
+            reopen();
+            editChannel();
+        });
+        EXPECT_EQ(accept->text(), road.showsOptionTitle ? QStringLiteral("Cancel") : QStringLiteral("Accept"));
+        const auto before = dialog->manualQuadOutput;
+        QTest::mouseClick(accept, Qt::LeftButton);
+        EXPECT_EQ(dialog->manualQuadOutput == before, road.showsOptionTitle);
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_TRUE(finish->isVisible());
+        EXPECT_EQ(finish->text(), QStringLiteral("Finish Editing"));
+        chooseChannel(0);
+        EXPECT_EQ(accept->text(), QStringLiteral("Accept")) << "shown again, Accept reads Accept";
+        accept->click();
 
-TEST_F(CustomCurveEditorTest, ACancelledHandEditIsDropped) {
-    open(presentedCurves(), {"# K Curve", "# C Curve"});
-    const auto before = dialog->manualQuadOutput;
-    chooseChannel(1);
-    find<QPushButton>("zeroCurve")->click();
-    hoverWithOption(accept, true);
-    accept->click();
-    EXPECT_EQ(dialog->manualQuadOutput, before);
-    EXPECT_FALSE(editor->isVisible());
-    EXPECT_TRUE(finish->isVisible());
+        const auto handedBack = delegate.received.size();
+        uitest::take(road, finish, dialog.get(), reopen);
+        EXPECT_EQ(finish->text(), road.showsOptionTitle ? QStringLiteral("Cancel") : QStringLiteral("Finish Editing"));
+        QTest::mouseClick(finish, Qt::LeftButton);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(delegate.received.size(), handedBack + (road.showsOptionTitle ? 0 : 1));
+    }
 }
 
 TEST_F(CustomCurveEditorTest, FinishHandsTheSetBackAndResetsCancelHandsNothing) {

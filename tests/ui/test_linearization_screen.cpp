@@ -330,15 +330,23 @@ TEST_F(LinearizationScreen, SortOrdersByLightnessAndOptionRevertsToTheFilesOrder
                                [](const auto& x, const auto& y) { return x.L > y.L; }));
     EXPECT_EQ(cell(*screen, 4, 1), QString::asprintf("%.2f", darkMidtones()[4]));
 
-    hoverWithOption(sort, true);
-    EXPECT_EQ(sort->text(), QStringLiteral("Revert"));
-    sort->click();
-    EXPECT_EQ(model().rawMeasurements, opened);
-    leave(sort);
-    EXPECT_EQ(sort->text(), QStringLiteral("Sort Lab L*"));
-    hoverWithOption(sort, true);
-    QTest::keyRelease(screen.get(), Qt::Key_Alt);
-    EXPECT_EQ(sort->text(), QStringLiteral("Sort Lab L*")) << "releasing Option turns Revert back";
+    // Sort reads Revert only while Option, pressed with the pointer over it,
+    // is held; a click does what it shows. Each road starts from the sorted
+    // rows.
+    for (const auto& road : optionRoads) {
+        SCOPED_TRACE(road.name);
+        take(road, sort, screen.get(), [this] {
+            screen->hide();
+            screen->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+        });
+        EXPECT_EQ(sort->text(), road.showsOptionTitle ? QStringLiteral("Revert") : QStringLiteral("Sort Lab L*"));
+        QTest::mouseClick(sort, Qt::LeftButton);
+        EXPECT_EQ(model().rawMeasurements == opened, road.showsOptionTitle);
+        if (!road.showsOptionTitle) continue;
+        releaseOption(screen.get());
+        sort->click();
+    }
 }
 
 TEST_F(LinearizationScreen, RevertWithNothingOpenedDoesNothingAtAll) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QEnterEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -72,17 +71,16 @@ protected:
         QTest::keyClick(field, Qt::Key_Return);
         QApplication::processEvents();
     }
+    // The pointer arrives over OK, then Option is pressed or not.
     void enterOk(bool withOption) {
-        if (withOption)
-            QTest::keyPress(dialog.get(), Qt::Key_Alt, Qt::AltModifier);
-        else
-            QTest::keyRelease(dialog.get(), Qt::Key_Alt);
-        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), ok->mapToGlobal(QPointF(2, 2)));
-        QApplication::sendEvent(ok, &enter);
+        uitest::releaseOption(dialog.get());
+        uitest::enter(ok);
+        if (withOption) uitest::pressOption(dialog.get());
     }
-    void leaveOk() {
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(ok, &leave);
+    void reopen() {
+        dialog->hide();
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     }
 
     std::unique_ptr<ManualCurveDialog> dialog;
@@ -381,14 +379,23 @@ TEST_P(ManualCurveDialogTest, StandardCompressionPostsItsCurveAtOnce) {
     EXPECT_EQ(posted->objects().size(), 1u) << "a drawing of the same points posts nothing more";
 }
 
-TEST_P(ManualCurveDialogTest, OkBecomesResetOnlyWhileOptionIsHeldOnEntering) {
-    enterOk(false);
-    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
-    leaveOk();
-    enterOk(true);
-    EXPECT_EQ(ok->text(), QStringLiteral("Reset"));
-    leaveOk();
-    EXPECT_EQ(ok->text(), QStringLiteral("OK")) << "leaving restores OK whatever the keys";
+// OK reads Reset only while Option, pressed with the pointer over it, is
+// held; a click does what it shows: Reset puts the straight target back and
+// the dialog stays, OK closes it with the target kept.
+TEST_P(ManualCurveDialogTest, OkIsResetOnlyWhileOptionPressedOverItIsHeld) {
+    auto* standardCompression = dialog->findChild<QPushButton*>(QStringLiteral("useStandardCompressionButton"));
+    for (const auto& road : uitest::optionRoads) {
+        SCOPED_TRACE(road.name);
+        QTest::mouseClick(standardCompression, Qt::LeftButton);
+        const auto compressed = editor->inputCurveValues;
+        uitest::take(road, ok, dialog.get(), [this] { reopen(); });
+        EXPECT_EQ(ok->text(), road.showsOptionTitle ? QStringLiteral("Reset") : QStringLiteral("OK"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_EQ(dialog->isVisible(), road.showsOptionTitle);
+        EXPECT_EQ(editor->inputCurveValues,
+                  road.showsOptionTitle ? v2CurveEditorView::straightPercentPoints() : compressed);
+        if (!dialog->isVisible()) reopen();
+    }
 }
 
 TEST_P(ManualCurveDialogTest, ResetPostsTheOldCurveThenTheIdentityAndClearsTheFields) {

@@ -1,6 +1,7 @@
 #include "tests/ui/ui_test_support.h"
 
 #include <QFocusEvent>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QWindow>
@@ -79,6 +80,72 @@ void key(QWidget* widget, int qtKey, Qt::KeyboardModifiers modifiers) {
     QApplication::sendEvent(widget, &down);
     QKeyEvent up(QEvent::KeyRelease, qtKey, modifiers);
     QApplication::sendEvent(widget, &up);
+}
+
+void enter(QWidget* widget) {
+    QEnterEvent event(QPointF(2, 2), QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(widget, &event);
+}
+
+void leave(QWidget* widget) {
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(widget, &event);
+}
+
+void pressOption(QWidget* keys) { QTest::keyPress(keys, Qt::Key_Alt, Qt::AltModifier); }
+void releaseOption(QWidget* keys) { QTest::keyRelease(keys, Qt::Key_Alt); }
+
+const std::vector<OptionRoad> optionRoads = [] {
+    using enum OptionStep;
+    return std::vector<OptionRoad>{
+        {"Option pressed over the button", {pointerArrives, optionDown}, true},
+        {"Option held as the pointer arrives", {optionDown, pointerArrives}, false},
+        {"Option of the shortcut that opened the window under the pointer",
+         {optionDown, windowReopened, pointerArrives},
+         false},
+        {"Option held on arriving, released and pressed again",
+         {optionDown, pointerArrives, optionUp, optionDown},
+         true},
+        {"Option released over the button", {pointerArrives, optionDown, optionUp}, false},
+        {"Option released with the keyboard in another window",
+         {pointerArrives, optionDown, optionUpInAnotherWindow},
+         false},
+        {"a key that comes without Option", {pointerArrives, optionDown, keyWithoutOption}, false},
+        {"the pointer leaving", {pointerArrives, optionDown, pointerLeaves}, false},
+        {"the pointer back with Option still held", {pointerArrives, optionDown, pointerLeaves, pointerArrives}, false},
+        {"the window losing the keyboard", {pointerArrives, optionDown, windowDeactivated}, false},
+        {"the application losing the keyboard", {pointerArrives, optionDown, applicationDeactivated}, false},
+    };
+}();
+
+void take(const OptionRoad& road, QPushButton* button, QWidget* keys, const std::function<void()>& reopen) {
+    releaseOption(keys);
+    leave(button);
+    for (const OptionStep step : road.steps) {
+        switch (step) {
+        case OptionStep::pointerArrives: uitest::enter(button); break;
+        case OptionStep::pointerLeaves: uitest::leave(button); break;
+        case OptionStep::optionDown: uitest::pressOption(keys); break;
+        case OptionStep::optionUp: uitest::releaseOption(keys); break;
+        case OptionStep::optionUpInAnotherWindow: {
+            QWidget another;
+            uitest::releaseOption(&another);
+            break;
+        }
+        case OptionStep::keyWithoutOption: QTest::keyClick(keys, Qt::Key_Shift); break;
+        case OptionStep::windowDeactivated: {
+            QEvent event(QEvent::WindowDeactivate);
+            QApplication::sendEvent(button->window(), &event);
+            break;
+        }
+        case OptionStep::applicationDeactivated: {
+            QApplicationStateChangeEvent event(Qt::ApplicationInactive);
+            QApplication::sendEvent(qApp, &event);
+            break;
+        }
+        case OptionStep::windowReopened: reopen(); break;
+        }
+    }
 }
 
 void typeOver(QLineEdit* field, const QString& text) {

@@ -3,9 +3,11 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPointF>
+#include <QPushButton>
 #include <QSlider>
 #include <QWidget>
 #include <any>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,40 @@ void clickKnob(QSlider* slider);
 
 // The widget drawn into an image at one pixel per unit.
 QImage render(QWidget* widget);
+
+// The pointer arriving over a widget and leaving it, as the window system
+// tells.
+void enter(QWidget* widget);
+void leave(QWidget* widget);
+
+// Option (the Alt key) pressed and released, the keys going to `keys`.
+void pressOption(QWidget* keys);
+void releaseOption(QWidget* keys);
+
+// What a hand does around a button that reads otherwise while Option is held
+// over it, and whether the button then shows its Option title. Every such
+// button takes every road; its window's test then clicks it and checks that
+// the click does what the button showed.
+enum class OptionStep {
+    pointerArrives,
+    pointerLeaves,
+    optionDown,
+    optionUp,
+    optionUpInAnotherWindow,
+    keyWithoutOption,
+    windowDeactivated,
+    applicationDeactivated,
+    windowReopened,
+};
+struct OptionRoad {
+    const char* name;
+    std::vector<OptionStep> steps;
+    bool showsOptionTitle;
+};
+extern const std::vector<OptionRoad> optionRoads;
+// The road taken from the pointer away and Option up; `keys` has the
+// keyboard, `reopen` closes the button's window and opens it again.
+void take(const OptionRoad& road, QPushButton* button, QWidget* keys, const std::function<void()>& reopen);
 
 // Records the objects posted under one name while it lives.
 class PostedObjects {

@@ -34,6 +34,12 @@
 //                                     controls, when they change; "manual closed"
 //   scroll <scroller> <value> <maximum>  a screen scrolled; the places of its
 //                                     controls follow as "ready" and "handle" lines
+//   button <name> title=<text> under=<0|1>  a button that reads otherwise while
+//                                     Option is held over it (OK, Accept, Finish
+//                                     Editing, Sort): its title and whether the
+//                                     pointer is over it, when they change
+//   alt <down|up> <n>                 the Alt key as the application last received
+//                                     it, after the "button" lines it brought
 //
 //   blending_screen_driver window          the window, until it closes
 //   blending_screen_driver as-opened       the same at the size it opens at
@@ -44,6 +50,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -148,6 +156,26 @@ QString editorState(appui::CustomCurveEditorVC& editor) {
                .arg(std::lround(active.y()));
 }
 
+// The Alt key as the application receives it: its presses and releases,
+// counted, and whether it was last pressed.
+class AltKeyWatch : public QObject {
+public:
+    int events = 0;
+    bool down = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Alt && !key->isAutoRepeat()) {
+                down = event->type() == QEvent::KeyPress;
+                ++events;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 QString rgb(QRgb c) { return QStringLiteral("%1,%2,%3").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)); }
 
 int readQuad(const char* file) {
@@ -236,6 +264,10 @@ int runWindow(bool asOpened) {
     QString lastManual;
     QPointer<QWidget> lastActive;
     QString lastFocus = QStringLiteral("-");
+    QHash<QString, QString> lastButtons;
+    AltKeyWatch alt;
+    qApp->installEventFilter(&alt);
+    int lastAltEvents = 0;
     auto* linearization = window.linearizationScreen();
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -342,6 +374,29 @@ int runWindow(bool asOpened) {
         if (editorNow != lastEditorState) {
             lastEditorState = editorNow;
             printLine(editor ? editorNow : QStringLiteral("editor closed"));
+        }
+        QList<QPushButton*> optionButtons{linearization->sortButton};
+        if (editor) optionButtons << editor->acceptEditButton << editor->finishEditingButton;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* manual = qobject_cast<appui::v2LinearizationManualCurveViewController*>(top);
+                manual && manual->isVisible())
+                optionButtons << manual->okButton;
+        // A button hidden and shown again is reported again.
+        QHash<QString, QString> buttonsNow;
+        for (QPushButton* button : optionButtons) {
+            if (!button->isVisible()) continue;
+            const QString line = QStringLiteral("button %1 title=%2 under=%3")
+                                     .arg(button->objectName(), button->text())
+                                     .arg(button->underMouse() ? 1 : 0);
+            buttonsNow.insert(button->objectName(), line);
+            if (lastButtons.value(button->objectName()) != line) printLine(line);
+        }
+        lastButtons = buttonsNow;
+        if (alt.events != lastAltEvents) {
+            lastAltEvents = alt.events;
+            printLine(QStringLiteral("alt %1 %2")
+                          .arg(alt.down ? QStringLiteral("down") : QStringLiteral("up"))
+                          .arg(alt.events));
         }
         const auto& model = linearization->model;
         const QString now = QStringLiteral("linearization quad=%1 channels=%2 measured=%3 linearized=%4")

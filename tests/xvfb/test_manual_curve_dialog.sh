@@ -2,7 +2,7 @@
 # Drives the manual-curve dialog and the point editor with real X input on a
 # private Xvfb display and checks the curves they post:
 #   - in the dialog, a click on a point shows its percentages and posts
-#     nothing, dragging it up raises the posted curve, Option held over OK turns it into Reset, which
+#     nothing, dragging it up raises the posted curve, Option pressed over OK turns it into Reset, which
 #     posts the diagonal again, and OK closes the dialog;
 #   - in the point editor, a right-click adds a point and dragging it bends
 #     the output curve.
@@ -93,11 +93,10 @@ read -r _ _ output <<<"$line"
 check "output field shows the new height" "$output" 'v > 77 && v < 83'
 shot linearization-dialog-bent
 
-# Option held over OK turns it into Reset; Reset brings back the diagonal.
+# Option pressed with the pointer over OK turns it into Reset (X delivers
+# the pointer's arrival before the key); Reset brings back the diagonal.
 read -r _ _ ox oy ow oh < <(await '^ready ok')
-xdotool mousemove 600 600 keydown alt
-sleep 0.1
-xdotool mousemove $((ox + ow / 2)) $((oy + oh / 2))
+xdotool mousemove $((ox + ow / 2)) $((oy + oh / 2)) keydown alt
 await '^title Reset' >/dev/null
 shot linearization-dialog-reset
 before=$(curveCount)

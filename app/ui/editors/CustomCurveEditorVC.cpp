@@ -15,8 +15,8 @@
 #include "app/ui/editors/QuadCurveEditorView.h"
 #include "app/ui/graphs/QuadCurveGraph.h"
 #include "app/ui/widgets/FieldText.h"
-#include "app/ui/widgets/HoverTracker.h"
 #include "app/ui/widgets/InkDisplayColors.h"
+#include "app/ui/widgets/OptionTitle.h"
 #include "ui_CustomCurveEditorVC.h"
 
 namespace appui {
@@ -72,10 +72,8 @@ CustomCurveEditorVC::CustomCurveEditorVC(QWidget* parent)
 CustomCurveEditorVC::~CustomCurveEditorVC() = default;
 
 void CustomCurveEditorVC::viewDidLoad() {
-    new HoverTracker(
-        acceptEditButton, [this] { mouseEntered(); }, [this] { mouseExited(); });
-    new HoverTracker(
-        finishEditingButton, [this] { mouseEntered(); }, [this] { mouseExited(); });
+    new OptionTitle(*acceptEditButton, acceptTitle, cancelTitle);
+    new OptionTitle(*finishEditingButton, finishTitle, cancelTitle);
 
     connectSlider(gammaSlider, &CustomCurveEditorVC::gammaPositionChanged);
     connectSlider(boostSlider, &CustomCurveEditorVC::boostSliderChanged);
@@ -337,17 +335,6 @@ void CustomCurveEditorVC::resetEditorControls() {
     quadEditor->hide();
     curveNameList->clear();
     quadEditor->inputCurveValues = {{0, 0}, {QuadCurveEditorView::lastInput, QuadCurveEditorView::fullInk}};
-}
-
-void CustomCurveEditorVC::mouseEntered() {
-    if (!optionKeyHeld()) return;
-    acceptEditButton->setText(cancelTitle);
-    finishEditingButton->setText(cancelTitle);
-}
-
-void CustomCurveEditorVC::mouseExited() {
-    acceptEditButton->setText(acceptTitle);
-    finishEditingButton->setText(finishTitle);
 }
 
 void CustomCurveEditorVC::smoothChannelButtonPressed() { quadEditor->smoothPoints(); }

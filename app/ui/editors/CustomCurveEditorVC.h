@@ -81,8 +81,6 @@ public slots:
     void curveNameSelected(int index);
     void acceptEditPressed();
     void didPressFinishEditing();
-    void mouseEntered();
-    void mouseExited();
     void smoothChannelButtonPressed();
     void fill25();
     void fill50();

@@ -7,8 +7,8 @@
 #include "app/ui/editors/v2CurveEditorView.h"
 #include "app/ui/widgets/AlertAfterEvent.h"
 #include "app/ui/widgets/FieldText.h"
-#include "app/ui/widgets/HoverTracker.h"
 #include "app/ui/widgets/NotificationPayloads.h"
+#include "app/ui/widgets/OptionTitle.h"
 #include "app/ui/widgets/TypedFieldTaker.h"
 #include "platform/FatalError.h"
 #include "platform/NotificationCenter.h"
@@ -35,8 +35,7 @@ void ManualCurveDialog::viewDidLoad(QPushButton* ok, v2CurveEditorView* editor, 
     outputValueLabel = output;
 
     curveEditor->delegate = this;
-    new HoverTracker(
-        okButton, [this] { mouseEntered(); }, [this] { mouseExited(); });
+    new OptionTitle(*okButton, okTitle, resetTitle);
 
     connect(okButton, &QPushButton::clicked, this, &ManualCurveDialog::didPressOKButton);
     connect(standardCompression, &QPushButton::clicked, this, &ManualCurveDialog::useStandardCompression);
@@ -62,12 +61,6 @@ void ManualCurveDialog::keyPressEvent(QKeyEvent* event) {
     default: QDialog::keyPressEvent(event);
     }
 }
-
-void ManualCurveDialog::mouseEntered() {
-    if (optionKeyHeld()) okButton->setText(resetTitle);
-}
-
-void ManualCurveDialog::mouseExited() { okButton->setText(okTitle); }
 
 void ManualCurveDialog::didPressOKButton() {
     if (okButton->text() != resetTitle) {

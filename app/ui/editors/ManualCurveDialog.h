@@ -60,8 +60,6 @@ public slots:
     void useStandardCompression();
     void inputLabelDidChange();
     void outputLabelDidChange();
-    void mouseEntered();
-    void mouseExited();
 
 protected:
     explicit ManualCurveDialog(QWidget* parent);

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -19,7 +18,7 @@
 #include "app/ui/linearization/SmoothingControls.h"
 #include "app/ui/widgets/AlertAfterEvent.h"
 #include "app/ui/widgets/FieldText.h"
-#include "app/ui/widgets/HoverTracker.h"
+#include "app/ui/widgets/OptionTitle.h"
 #include "app/ui/widgets/RecentDocumentRouter.h"
 #include "app/ui/widgets/UserActions.h"
 #include "platform/Log.h"
@@ -87,8 +86,7 @@ void qcv2LinearizationViewController::viewDidLoad() {
     model.splinePercent = linearization::splinePercentOf(loadedSmoothing);
     manualCurve_ = platform::observe(curves::NotificationName::updatedManualCurveControl(),
                                      [this](const platform::Notification& n) { updateManualCurveWithNotification(n); });
-    new HoverTracker(
-        sortButton, [this] { mouseEntered(); }, [this] { mouseExited(); });
+    new OptionTitle(*sortButton, sortTitle, revertTitle);
     connectActions();
     reloadTable();
 }
@@ -272,17 +270,6 @@ void qcv2LinearizationViewController::applySplineSmoothing(double strength) {
 }
 
 // --- sort, revert and find errors -------------------------------------------
-
-void qcv2LinearizationViewController::mouseEntered() {
-    if (optionKeyHeld()) sortButton->setText(revertTitle);
-}
-
-void qcv2LinearizationViewController::mouseExited() { sortButton->setText(sortTitle); }
-
-void qcv2LinearizationViewController::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt) sortButton->setText(sortTitle);
-    QWidget::keyReleaseEvent(event);
-}
 
 void qcv2LinearizationViewController::sortMeasurements() {
     if (sortButton->text() == revertTitle) {

@@ -140,11 +140,8 @@ public slots:
     void showSampleViewPanelButtonPressed();
     void exportOptionsPopupSelectionDidChange(int index);
     void saveButtonPressed();
-    void mouseEntered();
-    void mouseExited();
 
 protected:
-    void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
