@@ -227,7 +227,8 @@ bool partOfQtControl(const QWidget* widget) {
 // its middle.
 void clickButton(QWidget* button) {
     if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(std::min(8, button->width() / 2), button->height() / 2));
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(std::min(8, button->width() / 2), button->height() / 2));
     else
         QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -292,9 +293,9 @@ struct Way {
     QString name;
     int qtKey = 0;
     Qt::KeyboardModifiers modifiers;
-    QString path;        // a button's
+    QString path;          // a button's
     QKeySequence sequence; // a shortcut's
-    QString itemText;    // a menu item's
+    QString itemText;      // a menu item's
 };
 
 // One window of the table: the main window, or a window one of its
@@ -626,8 +627,9 @@ protected:
         }
         before_ = std::move(after);
         // What a gesture opened or wrote is its own, no start for the next.
-        std::erase_if(before_, [](const auto& entry) { return entry.first.ends_with(" by the gesture") ||
-                                                              entry.first.starts_with("opened by the gesture"); });
+        std::erase_if(before_, [](const auto& entry) {
+            return entry.first.ends_with(" by the gesture") || entry.first.starts_with("opened by the gesture");
+        });
     }
 
     static std::string rowName(const TableWindow& table, const QString& control, const QString& gesture) {
@@ -684,7 +686,8 @@ protected:
                     }
                 }
                 if (auto* button = qobject_cast<QPushButton*>(widget))
-                    if (const auto alt = altLabelOf(shown, button)) found.altLabels.push_back({target, button->text(), *alt});
+                    if (const auto alt = altLabelOf(shown, button))
+                        found.altLabels.push_back({target, button->text(), *alt});
             }
         };
         if (!table.opener) {
@@ -957,7 +960,8 @@ protected:
             return editor;
         }
         if (v2CurveEditorView* editor = pointFieldsEditor(opened))
-            if (const auto point = thirdPointOf(editor)) QTest::mouseClick(editor, Qt::LeftButton, Qt::NoModifier, *point);
+            if (const auto point = thirdPointOf(editor))
+                QTest::mouseClick(editor, Qt::LeftButton, Qt::NoModifier, *point);
         auto* line = qobject_cast<QLineEdit*>(widget);
         if (!line) return nullptr;
         QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, QPoint(4, line->height() / 2));
@@ -1025,13 +1029,19 @@ protected:
             const auto letter = mnemonicOf(text);
             if (!letter || letters.contains(*letter)) return;
             letters.insert(*letter);
-            ways.push_back({Way::mnemonic, QStringLiteral("Alt+%1 (%2)").arg(letter->toUpper(), what), keyOf(*letter),
-                            Qt::AltModifier, {}, {}, {}});
+            ways.push_back({Way::mnemonic,
+                            QStringLiteral("Alt+%1 (%2)").arg(letter->toUpper(), what),
+                            keyOf(*letter),
+                            Qt::AltModifier,
+                            {},
+                            {},
+                            {}});
         };
         for (QWidget* widget : widgetsIn(root)) {
             if (!isShown(widget) || !widget->isEnabled() || partOfQtControl(widget)) continue;
             if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-                ways.push_back({Way::click, QStringLiteral("a click on ") + pathOf(button), 0, {}, pathOf(button), {}, {}});
+                ways.push_back(
+                    {Way::click, QStringLiteral("a click on ") + pathOf(button), 0, {}, pathOf(button), {}, {}});
                 addMnemonic(button->text(), button->text());
             } else if (auto* label = qobject_cast<QLabel*>(widget);
                        label && label->buddy() && label->buddy() != typedInto && isShown(label->buddy())) {
@@ -1047,9 +1057,14 @@ protected:
                 addMnemonic(top->text(), QStringLiteral("the menu opened, then Escape and Tab"));
                 for (QAction* item : top->menu()->actions())
                     if (item->isEnabled() && item->isVisible() && !item->isSeparator() && !item->menu())
-                        ways.push_back({Way::menuItem,
-                                        QStringLiteral("%1 > %2 chosen").arg(top->text().remove(QLatin1Char('&')), item->text()),
-                                        keyOf(*letter), Qt::AltModifier, {}, {}, item->text()});
+                        ways.push_back(
+                            {Way::menuItem,
+                             QStringLiteral("%1 > %2 chosen").arg(top->text().remove(QLatin1Char('&')), item->text()),
+                             keyOf(*letter),
+                             Qt::AltModifier,
+                             {},
+                             {},
+                             item->text()});
             }
         QSet<QString> sequences;
         QList<QAction*> actions = opened->actions();
@@ -1058,8 +1073,13 @@ protected:
             const QKeySequence sequence = action->shortcut();
             if (!action->isEnabled() || sequence.isEmpty() || sequences.contains(sequence.toString())) continue;
             sequences.insert(sequence.toString());
-            ways.push_back({Way::shortcut, QStringLiteral("%1 (%2)").arg(sequence.toString(), action->text()), 0, {}, {},
-                            sequence, {}});
+            ways.push_back({Way::shortcut,
+                            QStringLiteral("%1 (%2)").arg(sequence.toString(), action->text()),
+                            0,
+                            {},
+                            {},
+                            sequence,
+                            {}});
         }
         ways.push_back({Way::closeButton, QStringLiteral("its window closed by its close button"), 0, {}, {}, {}, {}});
         leave(opened, Leave::closeButton);
@@ -1218,8 +1238,8 @@ protected:
                         expectAnswering();
                     },
                     Leave::closeButton, refusal);
-            const auto leaving = [&](const QString& by, const std::function<void(QWidget*)>& way, std::size_t alertsAfter,
-                                     bool quits) {
+            const auto leaving = [&](const QString& by, const std::function<void(QWidget*)>& way,
+                                     std::size_t alertsAfter, bool quits) {
                 row(
                     table, Kind::refused, control,
                     QStringLiteral("%1left by %2").arg(field ? QStringLiteral("refused text typed, ") : QString(), by),
@@ -1235,28 +1255,38 @@ protected:
                     Leave::closeButton, alertsAfter);
             };
             if (table.opener) {
-                leaving(QStringLiteral("OK"), [](QWidget* opened) {
-                    if (QPushButton* ok = confirmButtonOf(opened)) QTest::mouseClick(ok, Qt::LeftButton);
-                }, refusal, false);
+                leaving(
+                    QStringLiteral("OK"),
+                    [](QWidget* opened) {
+                        if (QPushButton* ok = confirmButtonOf(opened)) QTest::mouseClick(ok, Qt::LeftButton);
+                    },
+                    refusal, false);
                 // Escape gives up the typing; Escape again closes a dialog.
-                leaving(QStringLiteral("Escape, twice"), [](QWidget* opened) {
-                    QTest::keyClick(keyboardTarget(opened), Qt::Key_Escape);
-                    QTest::keyClick(keyboardTarget(opened), Qt::Key_Escape);
-                }, 0, false);
+                leaving(
+                    QStringLiteral("Escape, twice"),
+                    [](QWidget* opened) {
+                        QTest::keyClick(keyboardTarget(opened), Qt::Key_Escape);
+                        QTest::keyClick(keyboardTarget(opened), Qt::Key_Escape);
+                    },
+                    0, false);
             }
-            leaving(QStringLiteral("its close button"), [](QWidget* opened) { closeByItsCloseButton(opened); }, refusal,
-                    false);
-            leaving(QStringLiteral("Quit (%1)").arg(quit.toString(QKeySequence::PortableText)),
-                    [quit](QWidget* opened) { QTest::keySequence(keyboardTarget(opened), quit); }, refusal, true);
+            leaving(
+                QStringLiteral("its close button"), [](QWidget* opened) { closeByItsCloseButton(opened); }, refusal,
+                false);
+            leaving(
+                QStringLiteral("Quit (%1)").arg(quit.toString(QKeySequence::PortableText)),
+                [quit](QWidget* opened) { QTest::keySequence(keyboardTarget(opened), quit); }, refusal, true);
             if (!table.opener)
                 for (QAction* top : window().menuBar()->actions())
                     for (QAction* item : top->menu() ? top->menu()->actions() : QList<QAction*>())
                         if (item->text().remove(QLatin1Char('&')) == QStringLiteral("Quit")) {
-                            const Way way{Way::menuItem, QString(), keyOf(*mnemonicOf(top->text())), Qt::AltModifier,
-                                          {}, {}, item->text()};
-                            leaving(QStringLiteral("%1 > %2 chosen").arg(top->text().remove(QLatin1Char('&')), item->text()),
-                                    [way](QWidget* opened) { chooseMenuItem(keyboardTarget(opened), way); }, refusal,
-                                    true);
+                            const Way way{Way::menuItem,   QString(), keyOf(*mnemonicOf(top->text())),
+                                          Qt::AltModifier, {},        {},
+                                          item->text()};
+                            leaving(
+                                QStringLiteral("%1 > %2 chosen")
+                                    .arg(top->text().remove(QLatin1Char('&')), item->text()),
+                                [way](QWidget* opened) { chooseMenuItem(keyboardTarget(opened), way); }, refusal, true);
                         }
         }
     }
@@ -1274,7 +1304,8 @@ protected:
                     const std::size_t before = alerts();
                     QTest::keyClick(editor, Qt::Key_Escape);
                     if (editor && !field.cell) {
-                        EXPECT_EQ(editor->text().toStdString(), shown.toStdString()) << "Escape puts back what is in force";
+                        EXPECT_EQ(editor->text().toStdString(), shown.toStdString())
+                            << "Escape puts back what is in force";
                     }
                     EXPECT_TRUE(opened->isVisible()) << "Escape in a field being typed in closed its window";
                     settle();
@@ -1282,7 +1313,8 @@ protected:
                 });
             // Typing Escape left behind is taken once the field is left:
             // the rows after start from what is in force then.
-            perform(table, field.target.page, [](QWidget*) {}, Leave::closeButton, false);
+            perform(
+                table, field.target.page, [](QWidget*) {}, Leave::closeButton, false);
             startFromHere();
         }
     }
@@ -1301,7 +1333,8 @@ protected:
                         QLineEdit* editor = startTyping(opened, field);
                         if (!editor) return;
                         QString shown = editor->text();
-                        if (zeroMore) shown += shown.contains(QLatin1Char('.')) ? QStringLiteral("0") : QStringLiteral(".0");
+                        if (zeroMore)
+                            shown += shown.contains(QLatin1Char('.')) ? QStringLiteral("0") : QStringLiteral(".0");
                         QTest::keyClicks(editor, shown);
                         QTest::keyClick(editor, Qt::Key_Return);
                     });
@@ -1312,8 +1345,8 @@ protected:
             const bool popUp = opened && qobject_cast<QComboBox*>(widgetAt(opened, control.path));
             leave(opened, Leave::closeButton);
             if (!popUp) continue;
-            row(table, Kind::chosenAgain, control.path, QStringLiteral("its list opened, its item chosen again by Return"),
-                control.page, [&](QWidget* shown) {
+            row(table, Kind::chosenAgain, control.path,
+                QStringLiteral("its list opened, its item chosen again by Return"), control.page, [&](QWidget* shown) {
                     auto* popUpShown = qobject_cast<QComboBox*>(at(shown, control));
                     if (!popUpShown) return;
                     QTest::mouseClick(popUpShown, Qt::LeftButton);
@@ -1328,15 +1361,18 @@ protected:
     // Curves finished in an Edit Curves window: Gamma moved a step by its
     // key (its knob clicked first), then Finish Editing.
     void finishCurves(const TableWindow& table) {
-        row(table, Kind::mustChange, QStringLiteral("gammaSlider"),
-            QStringLiteral("Gamma moved a step, then Finish Editing"), -1, [](QWidget* opened) {
+        row(
+            table, Kind::mustChange, QStringLiteral("gammaSlider"),
+            QStringLiteral("Gamma moved a step, then Finish Editing"), -1,
+            [](QWidget* opened) {
                 auto* gamma = opened->findChild<QSlider*>(QStringLiteral("gammaSlider"));
                 auto* finish = opened->findChild<QPushButton*>(QStringLiteral("finishEditingButton"));
                 ASSERT_TRUE(gamma && finish);
                 clickKnob(gamma);
                 QTest::keyClick(gamma, Qt::Key_Right);
                 QTest::mouseClick(finish, Qt::LeftButton);
-            }, Leave::none);
+            },
+            Leave::none);
     }
 
     bool isEditCurves(const TableWindow& table) {
@@ -1358,12 +1394,15 @@ protected:
             QApplication::sendEvent(button, &enter);
         };
         for (const AltLabelButton& button : found.altLabels) {
-            before_ = perform(table, button.target.page, [&](QWidget* opened) {
-                if (QWidget* shown = at(opened, button.target)) {
-                    hover(shown);
-                    clickButton(shown);
-                }
-            }, Leave::confirm);
+            before_ = perform(
+                table, button.target.page,
+                [&](QWidget* opened) {
+                    if (QWidget* shown = at(opened, button.target)) {
+                        hover(shown);
+                        clickButton(shown);
+                    }
+                },
+                Leave::confirm);
             acvInForce_.reset();
             row(table, Kind::altLabel, button.target.path,
                 QStringLiteral("Alt held as the pointer comes over it, released, then clicked"), button.target.page,
@@ -1378,7 +1417,8 @@ protected:
                         << "the label at the click, Alt released";
                     clickButton(shown);
                 });
-            if (!table.opener || table.opener->page < 0 || !table.opener->within.empty() || table.channelChosen) continue;
+            if (!table.opener || table.opener->page < 0 || !table.opener->within.empty() || table.channelChosen)
+                continue;
             auto* opener = pages().widget(table.opener->page)->findChild<QAbstractButton*>(table.opener->trigger);
             const auto letter = opener ? mnemonicOf(opener->text()) : std::nullopt;
             if (!letter) continue;
@@ -1398,7 +1438,8 @@ protected:
                     QWidget* newWindow = nullptr;
                     for (QWidget* shown : shownWindows())
                         if (!before.contains(shown)) newWindow = shown;
-                    auto* shown = newWindow ? qobject_cast<QPushButton*>(widgetAt(newWindow, button.target.path)) : nullptr;
+                    auto* shown =
+                        newWindow ? qobject_cast<QPushButton*>(widgetAt(newWindow, button.target.path)) : nullptr;
                     if (!shown) {
                         QTest::keyRelease(to, Qt::Key_Alt);
                         ADD_FAILURE() << "Alt+" << letter->toLatin1() << " opened no window with the button";
@@ -1414,8 +1455,8 @@ protected:
     }
 
     // An edit in the window's point editor, then (for one of the twins) the
-    // window resized to twice its size, to the screen's size and back, then
-    // OK or Accept: the twins must hand back the same. The manual target
+    // window resized to twice its size, to the screen's size, back and to the
+    // screen's size again, then OK or Accept: the twins must hand back the same. The manual target
     // starts each from its Standard Compression; an Edit Curves window from
     // the curves in force, put back between the twins by a real change made
     // and undone on its screen.
@@ -1438,16 +1479,41 @@ protected:
             QApplication::processEvents();
             opened->resize(size);
             QApplication::processEvents();
+            // Taken at a size other than the one it was edited at: points
+            // kept in the view's units would come back scaled.
+            opened->resize(opened->screen()->availableGeometry().size());
+            QApplication::processEvents();
         };
+        // Both twins start from the same settings, which their edit changes:
+        // the manual target at its Standard Compression alone, and the
+        // screen's curves computed afresh. (A change made and undone is not
+        // always the setting it started from: a load's moving average of 33
+        // is a window of 33, the 33 typed back one of 21; so it is made
+        // before each twin.)
+        const auto startAfresh = [&] {
+            perform(
+                table, -1,
+                [](QWidget* opened) {
+                    if (auto* standard =
+                            opened->findChild<QPushButton*>(QStringLiteral("useStandardCompressionButton")))
+                        clickButton(standard);
+                },
+                Leave::confirm, false);
+            realChangeAndBack(table.opener->page);
+        };
+        startAfresh();
+        before_ = inForce();
         row(table, Kind::mustChange, QStringLiteral("point editor"),
-            QStringLiteral("a drag from the third point, the window resized (twice, the screen's size, back), then OK"),
+            QStringLiteral("a drag from the third point, the window resized (twice, the screen's size, back, the "
+                           "screen's size), then OK"),
             -1, [&](QWidget* opened) { edit(opened, true); });
         const InForce resized = before_;
-        realChangeAndBack(table.opener->page);
+        startAfresh();
         SCOPED_TRACE(rowName(table, QStringLiteral("point editor"),
                              QStringLiteral("the same drag without the resizes, then OK")));
         count(table, Kind::resize);
-        const InForce plain = perform(table, -1, [&](QWidget* opened) { edit(opened, false); }, Leave::confirm);
+        const InForce plain = perform(
+            table, -1, [&](QWidget* opened) { edit(opened, false); }, Leave::confirm);
         const std::string differ = differences(plain, resized);
         EXPECT_TRUE(differ.empty()) << "the resizes changed what the window hands back:" << differ;
         before_ = plain;
@@ -1462,24 +1528,30 @@ protected:
             const Field field{{QStringLiteral("movingAverageSmoothingWindowSizeLabel"), 1}, {}};
             QString shown;
             for (const bool back : {false, true})
-                perform(TableWindow{}, 1, [&](QWidget* opened) {
-                    auto* editor = opened->findChild<QLineEdit*>(field.target.path);
-                    if (!editor) return;
-                    QTest::mouseClick(editor, Qt::LeftButton, Qt::NoModifier, QPoint(4, editor->height() / 2));
-                    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-                    if (!back) shown = editor->text();
-                    QTest::keyClicks(editor, back ? shown : valueNear(shown));
-                    QTest::keyClick(editor, Qt::Key_Return);
-                }, Leave::none, false);
+                perform(
+                    TableWindow{}, 1,
+                    [&](QWidget* opened) {
+                        auto* editor = opened->findChild<QLineEdit*>(field.target.path);
+                        if (!editor) return;
+                        QTest::mouseClick(editor, Qt::LeftButton, Qt::NoModifier, QPoint(4, editor->height() / 2));
+                        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+                        if (!back) shown = editor->text();
+                        QTest::keyClicks(editor, back ? shown : valueNear(shown));
+                        QTest::keyClick(editor, Qt::Key_Return);
+                    },
+                    Leave::none, false);
         } else if (page == 0) {
             for (const int key : {Qt::Key_Down, Qt::Key_Up})
-                perform(TableWindow{}, 0, [&](QWidget* opened) {
-                    auto* toner = opened->findChild<QComboBox*>(QStringLiteral("tonerSelectionPopupMenu"));
-                    if (!toner) return;
-                    QTest::mouseClick(toner, Qt::LeftButton);
-                    QTest::keyClick(toner->view(), Qt::Key(key));
-                    QTest::keyClick(toner->view(), Qt::Key_Return);
-                }, Leave::none, false);
+                perform(
+                    TableWindow{}, 0,
+                    [&](QWidget* opened) {
+                        auto* toner = opened->findChild<QComboBox*>(QStringLiteral("tonerSelectionPopupMenu"));
+                        if (!toner) return;
+                        QTest::mouseClick(toner, Qt::LeftButton);
+                        QTest::keyClick(toner->view(), Qt::Key(key));
+                        QTest::keyClick(toner->view(), Qt::Key_Return);
+                    },
+                    Leave::none, false);
         }
         flush();
     }
@@ -1499,15 +1571,18 @@ protected:
     void hidingButtonRows(const TableWindow& table) {
         for (const Target& button : table.hidingButtons) {
             std::vector<Target> controls;
-            perform(table, button.page, [&](QWidget* opened) {
-                if (QWidget* shown = at(opened, button)) clickButton(shown);
-                settle();
-                QWidget* active = activeOrMainWindow();
-                const int page = active == &window() ? pages().currentIndex() : -1;
-                for (QWidget* widget : widgetsIn(active))
-                    if (isValueControl(widget) && isShown(widget) && widget->isEnabled())
-                        controls.push_back({pathOf(widget), page});
-            }, Leave::confirm, false);
+            perform(
+                table, button.page,
+                [&](QWidget* opened) {
+                    if (QWidget* shown = at(opened, button)) clickButton(shown);
+                    settle();
+                    QWidget* active = activeOrMainWindow();
+                    const int page = active == &window() ? pages().currentIndex() : -1;
+                    for (QWidget* widget : widgetsIn(active))
+                        if (isValueControl(widget) && isShown(widget) && widget->isEnabled())
+                            controls.push_back({pathOf(widget), page});
+                },
+                Leave::confirm, false);
             startFromHere();
             const struct {
                 const char* name;
@@ -1530,7 +1605,8 @@ protected:
                             const auto noSkip = [](const QWidget*) { return false; };
                             const QString shownBefore = shownValues(active, noSkip)[control.path];
                             wheelOver(widget, turn.notch, 3);
-                            EXPECT_EQ(shownValues(active, noSkip)[control.path].toStdString(), shownBefore.toStdString())
+                            EXPECT_EQ(shownValues(active, noSkip)[control.path].toStdString(),
+                                      shownBefore.toStdString())
                                 << "the wheel changed a control the focus came to by itself";
                         });
         }
@@ -1579,8 +1655,8 @@ protected:
         std::vector<TableWindow> windows;
         for (const FoundWindow& window : found) {
             if (!window.opener) {
-                windows.push_back({QStringLiteral("Main window"), std::nullopt, false, window.surfaces,
-                                   window.hidingButtons});
+                windows.push_back(
+                    {QStringLiteral("Main window"), std::nullopt, false, window.surfaces, window.hidingButtons});
                 continue;
             }
             const WindowOpener& opener = *window.opener;
@@ -1588,7 +1664,8 @@ protected:
                                   : opener.page == 1 ? QStringLiteral("linearization page")
                                                      : QStringLiteral("Window menu");
             QString road = opener.trigger;
-            for (const QString& path : opener.within) road += QStringLiteral(" > ") + path.section(QLatin1Char('/'), -1);
+            for (const QString& path : opener.within)
+                road += QStringLiteral(" > ") + path.section(QLatin1Char('/'), -1);
             QString name = QStringLiteral("%1 (%2, %3)").arg(opener.windowName, where, road);
             if (window.channelChosen) name += QStringLiteral(", a channel chosen");
             windows.push_back({name, opener, window.channelChosen, window.surfaces, window.hidingButtons});
