@@ -180,19 +180,6 @@ QWidget* keyboardTarget(QWidget* fallback) {
     return fallback;
 }
 
-// The letter after a single '&' ("&&" is a literal ampersand), lower-cased.
-std::optional<QChar> mnemonicOf(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != QLatin1Char('&')) continue;
-        if (text[i + 1] == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return text[i + 1].toLower();
-    }
-    return std::nullopt;
-}
-
 int keyOf(QChar letter) {
     if (letter >= QLatin1Char('a') && letter <= QLatin1Char('z')) return Qt::Key_A + (letter.unicode() - 'a');
     if (letter >= QLatin1Char('0') && letter <= QLatin1Char('9')) return Qt::Key_0 + (letter.unicode() - '0');

@@ -16,23 +16,12 @@
 #include "app/ui/linearization/qcv2LinearizationViewController.h"
 #include "app/ui/shell/ApplicationShell.h"
 #include "app/ui/shell/MainWindow.h"
+#include "tests/ui/ui_test_support.h"
 
 namespace appui {
 namespace {
 
-// The letter after a single '&' ("&&" is a literal ampersand), lower-cased;
-// none when the text has no mnemonic.
-std::optional<QChar> mnemonicOf(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != QLatin1Char('&')) continue;
-        if (text[i + 1] == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return text[i + 1].toLower();
-    }
-    return std::nullopt;
-}
+using uitest::mnemonicOf;
 
 // Each mnemonic of a screen's controls with the texts that carry it.
 std::multimap<QChar, QString> mnemonicsOf(const QWidget& screen) {

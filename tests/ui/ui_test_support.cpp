@@ -1,16 +1,16 @@
 #include "tests/ui/ui_test_support.h"
 
-#include <QFocusEvent>
 #include <QEnterEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
-#include <QScrollArea>
-#include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace appui::uitest {
 
@@ -146,6 +146,18 @@ void take(const OptionRoad& road, QPushButton* button, QWidget* keys, const std:
         case OptionStep::windowReopened: reopen(); break;
         }
     }
+}
+
+std::optional<QChar> mnemonicOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return std::nullopt;
 }
 
 void typeOver(QLineEdit* field, const QString& text) {

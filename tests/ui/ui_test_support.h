@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <any>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ void key(QWidget* widget, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoMod
 // focus, its text is selected and the text typed over it (an empty text
 // deletes it).
 void typeOver(QLineEdit* field, const QString& text);
+
+// The letter after a single '&' of a button's or a menu's text ("&&" is a
+// literal ampersand), lower-cased; none when the text has no mnemonic.
+std::optional<QChar> mnemonicOf(const QString& text);
 
 // Wheel notches as a mouse wheel sends them; sideways as a tilted wheel or
 // a touchpad does.
