@@ -19,7 +19,8 @@
 //                                     "editor closed" when it closes
 //   notes <the summary's cyan line>   when the blend summary changes
 //   preview <generation> <w> <h> <dark rgb> <mid rgb> <light rgb>
-//   open <name>                       a pop-up's list is open and takes the keys
+//   open <name>, open none            a pop-up's list is open and takes the keys; none is
+//                                     open any more
 //   dialog <title>                    a file dialog has opened and has the keyboard
 //   alert <title>                     an alert has opened and has the keyboard
 //   dialog closed, alert closed       it no longer has the keyboard
@@ -311,7 +312,7 @@ int runWindow(bool asOpened) {
             if (listed && listed->view()->isVisible()) open = listed;
         if (open != lastOpen) {
             lastOpen = open;
-            if (open) printLine(QStringLiteral("open ") + open->objectName());
+            printLine(open ? QStringLiteral("open ") + open->objectName() : QStringLiteral("open none"));
         }
         if (dialog != lastDialog) {
             lastDialog = dialog;

@@ -22,8 +22,12 @@ centre() { # name -> "x y" of the control's centre
 }
 
 # A pop-up: click it open, move down to the item, take it.
+# The list a pop-up opened last has closed again, as the driver saw it: a list
+# reopened before the driver saw it close would never be reported open.
+list_closed() { [[ $(grep '^open ' "$out" | tail -n 1) =~ ^(open none)?$ ]]; }
 choose() { # pop-up name, number of items down (up when negative) from the current one
   local at keys=() key=Down count=$2
+  wait_for "$deadline_seconds" list_closed || fail "a pop-up's list stays open"
   at=$(mark)
   xdotool mousemove $(centre "$1") click 1
   await "^open $1$" "$at" >/dev/null

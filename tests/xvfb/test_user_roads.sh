@@ -7,7 +7,9 @@
 #   - Open Image... on a named pipe, a text file named .tif, an empty file,
 #     noise and a truncated TIFF: an alert that the image could not be read,
 #     each time, and the picture shown before stays;
-#   - Alt+F on the linearization screen opens the File menu;
+#   - Alt+F on the linearization screen opens the File menu, also with a
+#     text the field refuses typed: that is refused on Return, its alert
+#     after the key;
 #   - a paste into the notes with an empty clipboard (Ctrl+V, Shift+Insert,
 #     a middle click) does nothing; copied text still pastes;
 #   - the custom curve editor with only a .quad loaded is handed no curves;
@@ -36,7 +38,8 @@
 #     Finish Editing hands back the gamma typed meanwhile; Option pressed
 #     over OK, Accept, Finish Editing and Sort turns them, released it does not;
 #   - the Window menu shows each of its windows, one each; Manual Target
-#     Curve pressed twice shows one dialog; Ctrl+Q there ends the application.
+#     Curve pressed twice shows one dialog; Ctrl+Q there ends the application,
+#     also with an input the dialog refuses typed.
 # Screenshots go to the working directory's xvfb-roads folder.
 # Usage: test_user_roads.sh <driver executable> <testdata dir>
 set -euo pipefail
@@ -122,6 +125,32 @@ await '^menu File' "$at" >/dev/null
 shot alt-f-menu
 xdotool key Escape
 echo "ok: Alt+F opens the File menu"
+# With a text the field refuses typed and not yet taken: the menu opens and
+# takes nothing; the refusal's alert comes when the field is taken, after the
+# key, and the application lives on (an alert run inside the menu bar's
+# shortcut once brought it down).
+# (Emptied by keys, not selected: a selection would fill the primary
+# selection, which the paste road below needs empty.)
+click_on movingAverageSmoothingWindowSizeLabel
+xdotool key End BackSpace BackSpace BackSpace BackSpace
+xdotool type --delay 15 nan
+at=$(mark)
+xdotool key alt+f
+await '^menu File' "$at" >/dev/null
+shot refused-text-alt-f-menu
+! tail -n +"$((at + 1))" "$out" | grep -q '^alert ' || fail "an alert came up inside Alt+F"
+# Escape closes the menu, and a second one leaves the menu bar: the keys are
+# back in the field, still holding what was typed.
+at=$(mark)
+xdotool key Escape Escape
+await '^focus movingAverageSmoothingWindowSizeLabel$' "$at" >/dev/null
+at=$(mark)
+xdotool key Return
+await '^alert Smoothing Not Changed' "$at" >/dev/null
+close_alert
+alive
+focus_window Tintsmith
+echo "ok: Alt+F with a refused text typed opens the File menu; the text is refused, with its alert, on Return"
 
 # --- paste into the notes with an empty clipboard ---------------------------
 click_on quadNotesOutlet
@@ -603,7 +632,23 @@ done
 one_window 'Manual Target Curve'
 shot manual-target-twice
 echo "ok: Manual Target Curve pressed twice shows one dialog, brought to the front"
+# A point chosen and an input it refuses typed, not taken: Ctrl+Q quits all
+# the same (its alert once held the process with no window left).
+read -r px py < <(target_at 50 48)
+xdotool mousemove "$px" "$py" click 1
+click_on inputValueLabel
+xdotool key ctrl+a
+xdotool type --delay 15 12.5
+at=$(mark)
 xdotool key ctrl+q
+# The refusal's alert comes after the quit has closed every window; once it
+# is dismissed the application ends.
+await '^alert Point Not Moved' "$at" >/dev/null
+for title in Tintsmith 'Manual Target Curve'; do
+  [[ -z $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null) ]] || fail "'$title' still shows with the alert"
+done
+shot refused-input-alert-after-quit
+xdotool key Return
 ended() { ! kill -0 "$driver_pid" 2>/dev/null; }
 wait_for "$deadline_seconds" ended || fail "Ctrl+Q in the Manual Target Curve dialog did not end the application"
 wait "$driver_pid" || fail "the application ended with status $? after Ctrl+Q"

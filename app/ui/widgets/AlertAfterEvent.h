@@ -9,7 +9,8 @@ namespace appui {
 // a menu opened, or because the application is quitting) it would let that
 // widget's state change under it, and the event would go on to act on what
 // is no longer there. Whatever made the alert has already shown the value in
-// force; the alert only says why.
+// force; the alert only says why. An alert that comes once the application
+// has closed its every window, quitting, lets it quit when dismissed.
 void showAlertAfterThisEvent(platform::AlertContent alert);
 
 } // namespace appui
