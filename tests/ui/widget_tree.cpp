@@ -243,7 +243,11 @@ std::vector<Target> surfacesIn(QWidget* root, int page) {
     std::vector<Target> found;
     for (QWidget* widget : widgetsIn(root))
         if (widget != root && isShown(widget) && widget->isEnabled() && isOwnClass(widget) && takesTheMouse(widget))
-            found.push_back({pathOf(widget), page});
+            // A scroll area's presses land on its viewport; sent to the area itself they reach nothing.
+            found.push_back({pathOf(qobject_cast<QAbstractScrollArea*>(widget)
+                                        ? qobject_cast<QAbstractScrollArea*>(widget)->viewport()
+                                        : widget),
+                             page});
     return found;
 }
 
