@@ -46,6 +46,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -697,9 +698,9 @@ protected:
     // when that is another.
     static std::optional<QString> altLabelOf(QWidget* shown, QPushButton* button) {
         const QString label = button->text();
-        QTest::keyPress(keyboardTarget(shown), Qt::Key_Alt, Qt::AltModifier);
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)));
         QApplication::sendEvent(button, &enter);
+        QTest::keyPress(keyboardTarget(shown), Qt::Key_Alt, Qt::AltModifier);
         const QString altLabel = button->text();
         QEvent left(QEvent::Leave);
         QApplication::sendEvent(button, &left);
@@ -1392,12 +1393,12 @@ protected:
                 Leave::confirm);
             acvInForce_.reset();
             row(table, Kind::altLabel, button.target.path,
-                QStringLiteral("Alt held as the pointer comes over it, released, then clicked"), button.target.page,
+                QStringLiteral("Alt pressed with the pointer over it, released, then clicked"), button.target.page,
                 [&](QWidget* opened) {
                     auto* shown = qobject_cast<QPushButton*>(at(opened, button.target));
                     if (!shown) return;
-                    QTest::keyPress(keyboardTarget(opened), Qt::Key_Alt, Qt::AltModifier);
                     hover(shown);
+                    QTest::keyPress(keyboardTarget(opened), Qt::Key_Alt, Qt::AltModifier);
                     EXPECT_EQ(shown->text().toStdString(), button.altLabel.toStdString()) << "the label, Alt held";
                     QTest::keyRelease(keyboardTarget(opened), Qt::Key_Alt);
                     EXPECT_EQ(shown->text().toStdString(), button.label.toStdString())
@@ -1442,34 +1443,42 @@ protected:
     }
 
     // An edit in the window's point editor, then (for one of the twins) the
-    // window resized to twice its size, to the screen's size, back and to the
-    // screen's size again, then OK or Accept: the twins must hand back the same. The manual target
-    // starts each from its Standard Compression; an Edit Curves window from
-    // the curves in force, put back between the twins by a real change made
-    // and undone on its screen.
+    // window resized to twice its size, to the screen's size, back and to
+    // twice its size again, then OK or Accept: the twins must hand back the
+    // same. The manual target posts its curve at each edit, so there a
+    // second edit follows the resizes: the fourth point's output typed,
+    // which moves it alone. The manual target starts each twin from its
+    // Standard Compression; an Edit Curves window from the curves in force,
+    // put back between the twins by a real change made and undone on its
+    // screen.
     void resizedEditorRows(const TableWindow& table) {
         if (!table.opener || !hasPointEditor(table)) return;
         const auto edit = [](QWidget* opened, bool resized) {
             if (auto* standard = opened->findChild<QPushButton*>(QStringLiteral("useStandardCompressionButton")))
                 clickButton(standard);
             dragThirdPointUp(opened);
-            if (!resized) return;
-            const QSize size = opened->size();
-            QWidget* editor = nullptr;
-            for (QWidget* widget : widgetsIn(opened))
-                if (qobject_cast<PointEditorView*>(widget) && isShown(widget)) editor = widget;
-            const QSize editorSize = editor ? editor->size() : QSize();
-            opened->resize(size * 2);
-            QApplication::processEvents();
-            EXPECT_NE(editor ? editor->size() : QSize(), editorSize) << "the point editor kept its size";
-            opened->resize(opened->screen()->availableGeometry().size());
-            QApplication::processEvents();
-            opened->resize(size);
-            QApplication::processEvents();
-            // Taken at a size other than the one it was edited at: points
-            // kept in the view's units would come back scaled.
-            opened->resize(opened->screen()->availableGeometry().size());
-            QApplication::processEvents();
+            if (resized) {
+                const QSize size = opened->size();
+                QWidget* editor = nullptr;
+                for (QWidget* widget : widgetsIn(opened))
+                    if (qobject_cast<PointEditorView*>(widget) && isShown(widget)) editor = widget;
+                const QSize editorSize = editor ? editor->size() : QSize();
+                // Taken at a size other than the one it was edited at, its
+                // height too: points kept in the view's units would come
+                // back scaled.
+                for (const QSize to : {size * 2, opened->screen()->availableGeometry().size(), size, size * 2}) {
+                    opened->resize(to);
+                    QApplication::processEvents();
+                }
+                EXPECT_NE(editor ? editor->size().height() : 0, editorSize.height()) << "the editor kept its height";
+            }
+            if (v2CurveEditorView* manual = pointFieldsEditor(opened)) {
+                QTest::mouseClick(manual, Qt::LeftButton, Qt::NoModifier,
+                                  fromYUp(manual, manual->toView(manual->inputCurveValues[3])).toPoint());
+                auto* output = opened->findChild<QLineEdit*>(QStringLiteral("outputValueLabel"));
+                typeOver(output, QStringLiteral("83"));
+                QTest::keyClick(output, Qt::Key_Return);
+            }
         };
         // Both twins start from the same settings, which their edit changes:
         // the manual target at its Standard Compression alone, and the
@@ -1491,8 +1500,8 @@ protected:
         startAfresh();
         before_ = inForce();
         row(table, Kind::mustChange, QStringLiteral("point editor"),
-            QStringLiteral("a drag from the third point, the window resized (twice, the screen's size, back, the "
-                           "screen's size), then OK"),
+            QStringLiteral("a drag from the third point, the window resized (twice, the screen's size, back, "
+                           "twice), then OK"),
             -1, [&](QWidget* opened) { edit(opened, true); });
         const InForce resized = before_;
         startAfresh();
@@ -1752,6 +1761,12 @@ TEST_F(GestureTable, ValuesRetypedItemsChosenAgainAltLabelsAndResizedEditorsChan
         SCOPED_TRACE(table->name.toStdString() + ", curves finished in Edit Curves in force");
         noOpRows(*table, controls);
     }
+    // OK (Reset), Accept and Finish Editing (Cancel) and Sort (Revert): a
+    // walk that found none would leave the Alt rows silent.
+    std::set<QString> altLabelled;
+    for (const auto& [table, controls] : found)
+        for (const AltLabelButton& button : controls.altLabels) altLabelled.insert(button.label);
+    EXPECT_GE(altLabelled.size(), 4u) << "the walk found the buttons Alt turns";
     for (const auto& [table, controls] : found) {
         SCOPED_TRACE(table->name.toStdString());
         altLabelRows(*table, controls);
