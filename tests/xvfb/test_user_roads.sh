@@ -66,7 +66,10 @@ shot start
 alive() { kill -0 "$driver_pid" 2>/dev/null || fail "the window has ended"; }
 has_keys() { [[ $(grep '^active ' "$out" | tail -n 1) == "active $1" ]]; }
 focus_window() { # title: without a window manager a click moves no keyboard
-  xdotool search --onlyvisible --name "^$1\$" windowfocus
+  # A window going as the search walks the windows (a dialog just closed)
+  # fails it with BadWindow: it is searched again.
+  wait_for "$deadline_seconds" xdotool search --onlyvisible --name "^$1\$" windowfocus ||
+    fail "no '$1' window took the keys"
   wait_for "$deadline_seconds" has_keys "$1" || fail "'$1' did not get the keys"
 }
 close_alert() {
@@ -305,7 +308,7 @@ at=$(mark)
 click_on CustomCurveEditor
 await '^editor shown=graph' "$at" >/dev/null
 drag_k_point
-editor_window=$(xdotool search --onlyvisible --name '^Custom Curve Editor$' | head -n 1)
+editor_window=$(xdotool search --onlyvisible --name '^Custom Curve Editor$' 2>/dev/null | head -n 1 || true)
 [[ -n $editor_window ]] || fail "no Custom Curve Editor window to resize"
 editor_size() { grep '^ready quadEditor ' "$out" | tail -n 1 | cut -d' ' -f5,6; }
 size_changed_from() { [[ $(editor_size) != "$1" ]]; }
@@ -360,7 +363,7 @@ shot quoted-name-refused
 close_alert
 # Without a window manager nothing gives the dialog the keyboard back.
 at=$(mark)
-xdotool search --onlyvisible --name '^Save As$' windowfocus
+wait_for "$deadline_seconds" xdotool search --onlyvisible --name '^Save As$' windowfocus || fail "no save panel to focus"
 await '^dialog Save' "$at" >/dev/null
 xdotool key ctrl+a
 at=$(mark)
@@ -609,7 +612,9 @@ echo "ok: the Alt of Alt+T and Alt+D turns nothing: the clicks keep the target a
 
 alive
 # --- the Window menu, Manual Target Curve twice, Ctrl+Q in a dialog --------
-one_window() { (($(xdotool search --onlyvisible --name "^$1\$" | wc -l) == 1)) || fail "not one '$1' window"; }
+# Searched again while a window going makes the search fail (BadWindow).
+one_shown() { (($(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l) == 1)); }
+one_window() { wait_for "$deadline_seconds" one_shown "$1" || fail "not one '$1' window"; }
 for item in "2 Linearization Ink Ramps" "2 Linearization Ink Ramps"; do
   read -r down title <<<"$item"
   focus_window Tintsmith
@@ -621,7 +626,7 @@ for item in "2 Linearization Ink Ramps" "2 Linearization Ink Ramps"; do
   wait_for "$deadline_seconds" has_keys "$title" || fail "Window > $title showed no window"
   one_window "$title"
   sleep 0.3 # only for the picture: the window has drawn
-  import -window "$(xdotool search --onlyvisible --name "^$title\$" | head -n 1)" "$work/window-${title// /-}.png"
+  import -window "$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)" "$work/window-${title// /-}.png"
 done
 echo "ok: the Window menu shows each of its windows, one each"
 for press in 1 2; do
