@@ -99,16 +99,18 @@ void TypedFieldTaker::takeTyping() {
 void TypedFieldTaker::dropTyping() { field_.setText(inForce_); }
 
 void TypedFieldTaker::takeTypingEverywhere() {
-    // Copied: a take may show an alert later, or close what holds a field.
-    const std::vector<TypedFieldTaker*> all = takers();
-    for (TypedFieldTaker* taker : all)
-        if (std::find(takers().begin(), takers().end(), taker) != takers().end()) taker->takeTyping();
+    takeTypingWhere([](const QLineEdit&) { return true; });
 }
 
 void TypedFieldTaker::takeTypingIn(const QWidget* window) {
+    takeTypingWhere([window](const QLineEdit& field) { return field.window() == window; });
+}
+
+void TypedFieldTaker::takeTypingWhere(const std::function<bool(const QLineEdit&)>& where) {
+    // Copied, and each looked for again: a take may close what holds a field.
     const std::vector<TypedFieldTaker*> all = takers();
     for (TypedFieldTaker* taker : all)
-        if (std::find(takers().begin(), takers().end(), taker) != takers().end() && taker->field_.window() == window)
+        if (std::find(takers().begin(), takers().end(), taker) != takers().end() && where(taker->field_))
             taker->takeTyping();
 }
 

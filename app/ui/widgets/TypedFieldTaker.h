@@ -48,6 +48,8 @@ public:
     static void takeTypingIn(const QWidget* window);
 
 private:
+    static void takeTypingWhere(const std::function<bool(const QLineEdit&)>& where);
+
     QLineEdit& field_;
     std::function<void()> take_;
     // The text the field showed when its value was last set or taken.

@@ -11,15 +11,12 @@
 #include <QMouseEvent>
 #include <QShortcutEvent>
 
+#include "app/ui/widgets/ApplicationRule.h"
 #include "app/ui/widgets/TypedFieldTaker.h"
-#include "platform/FatalError.h"
 
 namespace appui {
 
 namespace {
-
-// The rule's name among the application's children: it is installed once.
-constexpr const char* ruleName = "tintsmithTypingRule";
 
 // An item that acts when chosen: not a separator, nor a submenu.
 bool actsWhenChosen(const QAction* action) {
@@ -81,10 +78,15 @@ void commitCellBeingTyped(const QWidget* onlyInWindow) {
     emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+// Takes the typing of every field, and commits the table cell being typed
+// in.
+void takeTypingBeforeAction() {
+    TypedFieldTaker::takeTypingEverywhere();
+    commitCellBeingTyped(nullptr);
+}
+
 class TypingRule final : public QObject {
 public:
-    explicit TypingRule(QObject* parent) : QObject(parent) { setObjectName(QString::fromLatin1(ruleName)); }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
@@ -118,16 +120,9 @@ protected:
 
 } // namespace
 
-void takeTypingBeforeAction() {
-    TypedFieldTaker::takeTypingEverywhere();
-    commitCellBeingTyped(nullptr);
-}
-
 void letTypingBeTakenBeforeActions() {
-    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
-    platform::precondition(application != nullptr, "letTypingBeTakenBeforeActions: no QApplication is running");
-    if (application->findChild<QObject*>(QString::fromLatin1(ruleName), Qt::FindDirectChildrenOnly)) return;
-    application->installEventFilter(new TypingRule(application));
+    installApplicationRuleOnce("tintsmithTypingRule", "letTypingBeTakenBeforeActions",
+                               [](QApplication&) { return new TypingRule; });
 }
 
 } // namespace appui

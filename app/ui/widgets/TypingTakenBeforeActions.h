@@ -21,8 +21,4 @@ namespace appui {
 // builds windows without the shell.
 void letTypingBeTakenBeforeActions();
 
-// Takes the typing of every field, and commits the table cell being typed
-// in: what the rule does before an action runs.
-void takeTypingBeforeAction();
-
 } // namespace appui

@@ -12,7 +12,7 @@
 #include <QVariant>
 #include <QWheelEvent>
 
-#include "platform/FatalError.h"
+#include "app/ui/widgets/ApplicationRule.h"
 
 namespace appui {
 
@@ -22,8 +22,6 @@ namespace {
 // the focus counts: a window's focus widget keeps it while another window
 // is in front, and gets it back with the window.
 constexpr const char* chosenProperty = "tintsmithChosenForWheel";
-// The rule's name among the application's children: it is installed once.
-constexpr const char* ruleName = "tintsmithWheelRule";
 
 // The controls whose value a wheel turn changes. A scroll bar scrolls: its
 // position is no setting.
@@ -97,7 +95,7 @@ void takeNoFocusFromWheel(QWidget& widget) {
 
 class WheelRule final : public QObject {
 public:
-    explicit WheelRule(QObject* parent) : QObject(parent) { setObjectName(QString::fromLatin1(ruleName)); }
+    WheelRule() = default;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -166,12 +164,11 @@ private:
 } // namespace
 
 void letWheelChangeOnlyChosenControls() {
-    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
-    platform::precondition(application != nullptr, "letWheelChangeOnlyChosenControls: no QApplication is running");
-    if (application->findChild<QObject*>(QString::fromLatin1(ruleName), Qt::FindDirectChildrenOnly)) return;
-    // Widgets made before the rule were polished without it.
-    for (QWidget* widget : QApplication::allWidgets()) takeNoFocusFromWheel(*widget);
-    application->installEventFilter(new WheelRule(application));
+    installApplicationRuleOnce("tintsmithWheelRule", "letWheelChangeOnlyChosenControls", [](QApplication&) {
+        // Widgets made before the rule were polished without it.
+        for (QWidget* widget : QApplication::allWidgets()) takeNoFocusFromWheel(*widget);
+        return new WheelRule;
+    });
 }
 
 } // namespace appui
