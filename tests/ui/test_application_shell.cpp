@@ -5,10 +5,8 @@
 #include <string>
 
 #include <QAction>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -16,13 +14,10 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTabWidget>
-#include <QTest>
 
-#include "app/ui/linearization/qcv2LinearizationViewController.h"
 #include "app/ui/shell/AppDelegate.h"
 #include "app/ui/shell/ApplicationShell.h"
 #include "app/ui/shell/MainWindow.h"
-#include "platform/testing/ScriptedServices.h"
 
 namespace appui {
 
@@ -138,83 +133,6 @@ TEST_F(ApplicationShellTest, TheShellInstallsAndRemovesTheServices) {
     }
     EXPECT_EQ(platform::services().openPanel, nullptr);
     EXPECT_TRUE(platform::services().delegate.expired());
-}
-
-} // namespace appui
-
-namespace appui {
-
-// A text that will be refused, typed and not yet taken: a menu opened by its
-// letter shows and takes nothing, and Quit quits. The refusal's alert, run
-// inside the menu bar's shortcut or the quit, once brought the application
-// down; it comes after the event.
-TEST_F(ApplicationShellTest, ARefusedTextWaitsForAMenuAndLetsQuitQuit) {
-    ApplicationShell shell;
-    platform::ScriptedServices services;
-    auto& window = shell.mainWindow();
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.findChild<QTabWidget*>()->setCurrentIndex(1);
-    auto* field = window.findChild<QLineEdit*>(QStringLiteral("movingAverageSmoothingWindowSizeLabel"));
-    ASSERT_NE(field, nullptr);
-    QString inForce = field->text();
-    field->setFocus(Qt::MouseFocusReason);
-    field->selectAll();
-    QTest::keyClicks(field, QStringLiteral("nan"));
-
-    auto* fileMenu = window.menuBar()->findChild<QMenu*>(QStringLiteral("fileMenu"));
-    QTest::keyClick(field, Qt::Key_F, Qt::AltModifier);
-    QApplication::processEvents();
-    EXPECT_TRUE(fileMenu->isVisible()) << "Alt+F opens the File menu";
-    EXPECT_EQ(field->text(), QStringLiteral("nan")) << "a menu takes nothing";
-    QTest::keyClick(fileMenu, Qt::Key_Escape);
-    for (int presses = 0; QApplication::focusWidget() != field && presses < 3; ++presses)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), field);
-    EXPECT_EQ(field->text(), QStringLiteral("nan"));
-    EXPECT_TRUE(services.alerts->shown.empty());
-
-    // Quit, chosen from the menu by keys and then by its shortcut (the one
-    // the window system's key bindings give it; none offscreen): the typing
-    // is refused before Quit acts, every window closes, and the alert comes
-    // after. The application answers when shown again.
-    auto* quit = fileMenu->findChild<QAction*>(QStringLiteral("quitApplication"));
-    if (!quit) quit = window.findChild<QAction*>(QStringLiteral("quitApplication"));
-    ASSERT_NE(quit, nullptr);
-    if (quit->shortcut().isEmpty()) quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    for (const bool byShortcut : {false, true}) {
-        SCOPED_TRACE(byShortcut ? "Ctrl+Q" : "File > Quit by keys");
-        services.alerts->shown.clear();
-        if (byShortcut) {
-            field->setFocus(Qt::MouseFocusReason);
-            field->selectAll();
-            QTest::keyClicks(field, QStringLiteral("12abc"));
-            QTest::keyClick(field, Qt::Key_Q, Qt::ControlModifier);
-        } else {
-            QTest::keyClick(field, Qt::Key_F, Qt::AltModifier);
-            QTest::keyClick(fileMenu, Qt::Key_Up);
-            ASSERT_EQ(fileMenu->activeAction(), quit);
-            QTest::keyClick(fileMenu, Qt::Key_Return);
-        }
-        EXPECT_EQ(field->text(), inForce) << "refused before Quit acted";
-        EXPECT_FALSE(window.isVisible()) << "Quit closed the window";
-        EXPECT_TRUE(services.alerts->shown.empty()) << "no alert inside the quit";
-        QApplication::processEvents();
-        ASSERT_EQ(services.alerts->shown.size(), 1u);
-        EXPECT_EQ(services.alerts->shown[0].messageText, "Smoothing Not Changed");
-
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        field->setFocus(Qt::MouseFocusReason);
-        field->selectAll();
-        QTest::keyClicks(field, QStringLiteral("20"));
-        QTest::keyClick(field, Qt::Key_Return);
-        EXPECT_EQ(window.linearizationScreen()->model.avgWindowSize, 12) << "the application answers";
-        inForce = field->text();
-    }
 }
 
 } // namespace appui

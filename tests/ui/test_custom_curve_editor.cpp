@@ -285,9 +285,9 @@ TEST_F(CustomCurveEditorTest, TheChannelHandedBackDoesNotDependOnTheWindowsSize)
         dialog->resize(size);
         QApplication::processEvents();
     };
-    const auto edited = [&](const std::vector<QSize>& afterEdit, bool drag) {
+    const auto edited = [&](const std::vector<QSize>& afterEdit, bool drag, QSize editedAtSize = {620, 600}) {
         open(presentedCurves(), {"# K Curve", "# C Curve"});
-        resizeTo({620, 600});
+        resizeTo(editedAtSize);
         chooseChannel(0);
         if (drag) {
             // The point at input 132, dragged 20 units up.
@@ -314,14 +314,8 @@ TEST_F(CustomCurveEditorTest, TheChannelHandedBackDoesNotDependOnTheWindowsSize)
 
     const auto smoothed = edited({}, false);
     EXPECT_EQ(edited(resizes, false), smoothed);
-    for (const QSize size : {QSize(1900, 1400), QSize(600, 420)}) {
-        open(presentedCurves(), {"# K Curve", "# C Curve"});
-        resizeTo(size);
-        chooseChannel(0);
-        find<QPushButton>("smoothChannelButtonPressed")->click();
-        accept->click();
-        EXPECT_EQ(dialog->manualQuadOutput[0], smoothed) << size.width() << "x" << size.height();
-    }
+    for (const QSize size : {QSize(1900, 1400), QSize(600, 420)})
+        EXPECT_EQ(edited({}, false, size), smoothed) << size.width() << "x" << size.height();
 }
 
 // Accept hides the point editor and itself; the keyboard goes on purpose to

@@ -1677,6 +1677,16 @@ protected:
         before_ = inForce();
     }
 
+    // The table's rows of one kind, window after window.
+    void forEveryWindow(const std::function<void(const TableWindow&)>& rows) {
+        startTable();
+        for (const auto& table : windows_) {
+            SCOPED_TRACE(table.name.toStdString());
+            rows(table);
+        }
+        printCounts();
+    }
+
     void printCounts() const {
         for (const auto& [name, counts] : counts_) {
             int total = 0;
@@ -1703,43 +1713,28 @@ protected:
 };
 
 TEST_F(GestureTable, NoGestureChangesWhatIsInForceInAnyWindow) {
-    startTable();
-    for (const auto& table : windows_) {
-        SCOPED_TRACE(table.name.toStdString());
-        runWindow(table);
-    }
-    printCounts();
+    forEveryWindow([this](const TableWindow& table) { runWindow(table); });
 }
 
 TEST_F(GestureTable, NoPressWithAMovingHandNorWheelAfterAButtonHidItselfChangesAnything) {
-    startTable();
-    for (const auto& table : windows_) {
-        SCOPED_TRACE(table.name.toStdString());
+    forEveryWindow([this](const TableWindow& table) {
         movedPressRows(table);
         hidingButtonRows(table);
-    }
-    printCounts();
+    });
 }
 
 TEST_F(GestureTable, AValueTypedIsTakenByEveryWayOfActingAsReturnTakesIt) {
-    startTable();
-    for (const auto& table : windows_) {
-        SCOPED_TRACE(table.name.toStdString());
-        const Found found = walk(table);
-        for (const Field& field : found.numberFields) typedThenActedRows(table, field);
-    }
-    printCounts();
+    forEveryWindow([this](const TableWindow& table) {
+        for (const Field& field : walk(table).numberFields) typedThenActedRows(table, field);
+    });
 }
 
 TEST_F(GestureTable, RefusedTextAndEscapeLeaveWhatIsInForceAndTheApplicationAnswering) {
-    startTable();
-    for (const auto& table : windows_) {
-        SCOPED_TRACE(table.name.toStdString());
+    forEveryWindow([this](const TableWindow& table) {
         const Found found = walk(table);
         refusedTextRows(table, found);
         escapeRows(table, found);
-    }
-    printCounts();
+    });
 }
 
 TEST_F(GestureTable, ValuesRetypedItemsChosenAgainAltLabelsAndResizedEditorsChangeNothing) {

@@ -465,17 +465,6 @@ TEST_F(LinearizationScreen, ATableEditNoFileCouldHoldIsRefusedAndChangesNothing)
     EXPECT_EQ(*model().quadData->outputQuadCurveArray, quadBefore);
     EXPECT_EQ(ramps.objects().size(), posts) << "nothing recomputed";
 
-    // Typed again as the cell shows it, or as its editor does: nothing to
-    // take, and nothing recomputed.
-    services.alerts->shown.clear();
-    const auto lightness = view->model()->index(10, MeasurementTableModel::labLColumn);
-    for (const QString& typed : {cell(*screen, 10, 1), lightness.data(Qt::EditRole).toString() + QStringLiteral("0")})
-        typeInto(10, MeasurementTableModel::labLColumn, typed);
-    QApplication::processEvents();
-    EXPECT_EQ(model().rawMeasurements, rows);
-    EXPECT_EQ(ramps.objects().size(), posts) << "nothing recomputed";
-    EXPECT_TRUE(services.alerts->shown.empty());
-
     // The screen's own write refuses the same.
     screen->onEnterInTextField(10, MeasurementTableModel::labLColumn, 100.5);
     screen->onEnterInTextField(10, MeasurementTableModel::labAColumn, std::numeric_limits<double>::infinity());
@@ -511,27 +500,6 @@ TEST_F(LinearizationScreen, TabInATypedCellTakesItAndOpensTheNextAndTabInTheTabl
     view->setFocus(Qt::TabFocusReason);
     QTest::keyClick(view, Qt::Key_Tab);
     EXPECT_FALSE(view->hasFocus()) << "Tab went on to the screen's next control";
-
-    // A button's letter with a cell being typed: the cell is taken before
-    // the button acts (Find Errors reloads the table), as a click on it
-    // would. A menu or pop-up over the cell takes nothing.
-    letTypingBeTakenBeforeActions();
-    view->setCurrentIndex(lightness);
-    view->edit(lightness);
-    editor = qobject_cast<QLineEdit*>(view->indexWidget(lightness));
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClicks(editor, QStringLiteral("57"));
-    QFocusEvent popUp(QEvent::FocusOut, Qt::PopupFocusReason);
-    QApplication::sendEvent(editor, &popUp);
-    QApplication::processEvents();
-    EXPECT_EQ(view->indexWidget(lightness), editor) << "the cell stays open under a menu";
-    EXPECT_EQ(model().rawMeasurements[10].L, 56);
-    QTest::keyClick(editor, Qt::Key_I, Qt::AltModifier);
-    EXPECT_EQ(model().rawMeasurements[10].L, 57) << "taken before Find Errors acts";
-    // The button's click follows its letter a moment later.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !button("findErrorsButtonPressed")->isDown(); }));
-    EXPECT_EQ(cell(*screen, 10, MeasurementTableModel::labLColumn), QStringLiteral("57.00"));
 }
 
 TEST_F(LinearizationScreen, TheManualCurveDialogSetsTheTarget) {

@@ -36,7 +36,7 @@
 #     down turn neither OK nor Finish Editing: released, the click on OK
 #     keeps the 75 -> 85 target (the file the same byte for byte) and
 #     Finish Editing hands back the gamma typed meanwhile; Option pressed
-#     over OK, Accept, Finish Editing and Sort turns them, released it does not;
+#     over Accept turns it, and not Finish Editing appearing in its place;
 #   - the Window menu shows each of its windows, one each; Manual Target
 #     Curve pressed twice shows one dialog; Ctrl+Q there ends the application,
 #     also with an input the dialog refuses typed.
@@ -458,12 +458,11 @@ echo "ok: a click with a pixel of motion moves no point, Tab moves on past the l
 # The Alt of Alt+T and Alt+D, whose window opens under the pointer with it
 # still down, turns nothing: once it is up the click on OK keeps the target
 # in force (75 -> 85), the file saved after it the one saved before, and
-# Finish Editing hands back the gamma typed meanwhile. Only a press of
-# Option made with the pointer over the button turns it: OK into Reset,
-# Accept and Finish Editing into Cancel, Sort into Revert, and the click
-# does what the button shows; released, the button reads as before. Titles are read once the
-# window has received the key ("alt" lines follow the titles it brought);
-# what went wrong is told at the end, with the figures of every step.
+# Finish Editing hands back the gamma typed meanwhile. Option pressed over
+# Accept turns it into Cancel, and Finish Editing, appearing in its place
+# with Option still down, does not read Cancel. (Each button's every road
+# of Option is in the widget tests.) Titles are read once the window has
+# received the key ("alt" lines follow the titles it brought).
 button_title() { grep "^button $1 " "$out" | tail -n 1 | sed 's/.* title=\(.*\) under=.*/\1/'; }
 press_alt() { # keys to send with Alt held ("" for none)
   local at
@@ -478,21 +477,9 @@ release_alt() {
   await '^alt up' "$at" >/dev/null
 }
 expect_title() { # button, title, when
-  local now
-  now=$(button_title "$1")
-  echo "figures: $3: $1 reads '$now'"
-  [[ $now == "$2" ]] || problems+=("$3: $1 reads '$now', not '$2'")
-}
-same_file() { # first, second, what the second is
-  if cmp "$1" "$2"; then
-    echo "figures: $3 is byte for byte the file saved before"
-  else
-    echo "figures: $3 differs from the file saved before"
-    return 1
-  fi
+  [[ $(button_title "$1") == "$2" ]] || fail "$3: $1 reads '$(button_title "$1")', not '$2'"
 }
 straight='0\.00,0\.00;25\.00,25\.00;50\.00,50\.00;75\.00,75\.00;100\.00,100\.00'
-problems=()
 # The wedge loaded again puts the straight target back; its 75 point to 85.
 through_dialog loadMeasurmentData 'Choose a measurement file' "$wedge"
 at=$(mark)
@@ -519,37 +506,10 @@ expect_title okButton OK "Alt+T opening the dialog under the pointer, Alt releas
 shot alt-t-released-over-ok
 at=$(mark)
 xdotool click 1
-line=$(await "^manual (closed|fields=\\| points=$straight)\$" "$at")
-echo "figures: the click after Alt+T: ${line#manual }"
-if [[ $line != "manual closed" ]]; then
-  problems+=("the click on OK after Alt+T put the straight target back")
-  at=$(mark)
-  xdotool key Escape
-  await '^manual closed' "$at" >/dev/null
-fi
+await '^manual closed' "$at" >/dev/null
 save_export "$work/out/target-85-after-alt-t.quad"
-same_file "$work/out/target-85.quad" "$work/out/target-85-after-alt-t.quad" "the file saved after Alt+T and the click" ||
-  problems+=("the file saved after Alt+T and the click on OK lost the target")
-
-focus_window Tintsmith
-open_target
-at=$(mark)
-xdotool mousemove "$okx" "$oky"
-await '^button okButton title=OK under=1' "$at" >/dev/null
-press_alt
-expect_title okButton Reset "Option pressed over OK"
-shot option-pressed-over-ok
-at=$(mark)
-xdotool click 1
-line=$(await "^manual (closed|fields=\\| points=$straight)\$" "$at")
-echo "figures: the click with Option pressed over OK: ${line#manual }"
-release_alt
-if [[ $line == "manual closed" ]]; then
-  problems+=("the click with Option pressed over OK closed the dialog")
-else
-  expect_title okButton OK "Option released over OK"
-  close_target
-fi
+cmp -s "$work/out/target-85.quad" "$work/out/target-85-after-alt-t.quad" ||
+  fail "the file saved after Alt+T and the click on OK lost the target"
 
 # Accept on a channel, then Finish Editing appearing in its place with
 # Option still down.
@@ -594,21 +554,9 @@ at=$(mark)
 xdotool click 1
 await '^editor closed' "$at" >/dev/null
 save_export "$work/out/gamma-after-alt-d.quad"
-! same_file "$work/out/before-alt-d.quad" "$work/out/gamma-after-alt-d.quad" \
-  "the file saved after Alt+D, gamma 0.95 and the click on Finish Editing" ||
-  problems+=("the gamma typed after Alt+D was not handed back by the click on Finish Editing")
-
-focus_window Tintsmith
-at=$(mark)
-xdotool mousemove $(centre sortButton)
-await '^button sortButton title=Sort Lab L\* under=1' "$at" >/dev/null
-press_alt
-expect_title sortButton Revert "Option pressed over Sort"
-shot option-pressed-over-sort
-release_alt
-expect_title sortButton 'Sort Lab L*' "Option released over Sort"
-((${#problems[@]} == 0)) || fail "$(printf '%s; ' "${problems[@]}")"
-echo "ok: the Alt of Alt+T and Alt+D turns nothing: the clicks keep the target and hand back the gamma; only Option pressed over OK, Accept, Finish Editing and Sort turns them"
+! cmp -s "$work/out/before-alt-d.quad" "$work/out/gamma-after-alt-d.quad" ||
+  fail "the gamma typed after Alt+D was not handed back by the click on Finish Editing"
+echo "ok: the Alt of Alt+T and Alt+D turns nothing: the clicks keep the target and hand back the gamma; Option pressed over Accept turns it, and not Finish Editing in its place"
 
 alive
 # --- the Window menu, Manual Target Curve twice, Ctrl+Q in a dialog --------
