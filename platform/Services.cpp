@@ -17,7 +17,15 @@ void beginSavePanel(const SavePanelOptions& options, SavePanel::Completion onCon
 }
 
 void showAlert(const AlertContent& alert) {
-    if (auto alerts = services().alerts) alerts->runModal(alert);
+    const auto show = [alert] {
+        // The presenter in force when the alert comes up: one removed since
+        // (the application gone) shows nothing.
+        if (auto alerts = services().alerts) alerts->runModal(alert);
+    };
+    if (const auto& timing = services().alertTiming)
+        timing(show);
+    else
+        show();
 }
 
 void noteNewRecentDocument(const std::filesystem::path& file) {

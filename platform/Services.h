@@ -72,6 +72,12 @@ public:
     virtual void runModal(const AlertContent& alert) = 0;
 };
 
+// When an alert asked for is shown: `show` runs once the event being handled
+// has returned. An alert runs a modal loop of its own, and run inside another
+// widget's event (a field left as a menu opens, a drop, a window closing) it
+// would let that widget change under the event.
+using AlertTiming = std::function<void(std::function<void()> show)>;
+
 // The Open Recent list: most recent first, no duplicates.
 class RecentDocuments {
 public:
@@ -96,6 +102,8 @@ struct ApplicationServices {
     std::shared_ptr<SavePanel> savePanel;
     std::shared_ptr<AlertPresenter> alerts;
     std::weak_ptr<ApplicationDelegate> delegate;
+    // Empty: an alert is shown at once.
+    AlertTiming alertTiming;
 };
 
 // The process-wide services; empty until the application or a test installs them.
@@ -104,6 +112,8 @@ ApplicationServices& services();
 // Shortcuts that do nothing (or answer nothing) when no service is installed.
 std::optional<std::filesystem::path> runOpenPanel(const OpenPanelOptions& options);
 void beginSavePanel(const SavePanelOptions& options, SavePanel::Completion onConfirm);
+// Every alert of the application comes through here, and so after the event
+// that asked for it, when an alert timing is installed.
 void showAlert(const AlertContent& alert);
 // Notes the file in the Open Recent list through the application delegate's
 // recent-documents controller; skipped when there is no delegate.

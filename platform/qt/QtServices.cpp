@@ -1,6 +1,7 @@
 #include "platform/qt/QtServices.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
@@ -72,13 +73,11 @@ public:
     void accept() override {
         const auto* nameField = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (nameField && nameField->text().contains(QLatin1Char('"'))) {
-            QMessageBox box(QMessageBox::Warning, QString(),
-                            QStringLiteral("The name “%1” cannot be used.").arg(nameField->text()),
-                            QMessageBox::NoButton, this);
-            box.setInformativeText(QStringLiteral("A file name cannot contain a double quote (\"). Please choose "
-                                                  "another name."));
-            box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-            box.exec();
+            // Said once the key or click that confirmed has returned, as
+            // every alert is; the dialog stays open under it.
+            showAlert({AlertStyle::warning,
+                       QStringLiteral("The name “%1” cannot be used.").arg(nameField->text()).toStdString(),
+                       "A file name cannot contain a double quote (\"). Please choose another name."});
             return;
         }
         QFileDialog::accept();
@@ -116,7 +115,14 @@ public:
     explicit QtAlertPresenter(QWidget* parent) : parent_(parent) {}
 
     void runModal(const AlertContent& alert) override {
-        QMessageBox box(parent_);
+        // Over whatever came up with it (the save panel of the key that was
+        // pressed with a refused text typed), so that it is seen, and
+        // answered, first.
+        QWidget* front = QApplication::activeModalWidget();
+        if (!front) front = QApplication::activeWindow();
+        if (!front) front = parent_;
+        QMessageBox box(front);
+        box.setWindowModality(Qt::ApplicationModal);
         switch (alert.style) {
         case AlertStyle::warning: box.setIcon(QMessageBox::Warning); break;
         case AlertStyle::informational: box.setIcon(QMessageBox::Information); break;

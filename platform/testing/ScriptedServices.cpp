@@ -29,7 +29,9 @@ void ScriptedSavePanel::confirm(const std::filesystem::path& file) {
 }
 
 ScriptedServices::ScriptedServices() : previous_(services()) {
-    services() = ApplicationServices{openPanel, savePanel, alerts, delegate};
+    // Alerts keep the timing the application installed: a test of the
+    // application's windows sees them when the user would.
+    services() = ApplicationServices{openPanel, savePanel, alerts, delegate, previous_.alertTiming};
 }
 
 ScriptedServices::~ScriptedServices() { services() = previous_; }

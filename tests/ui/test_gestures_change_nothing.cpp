@@ -63,6 +63,7 @@
 #include "app/ui/shell/ApplicationShell.h"
 #include "app/ui/shell/MainWindow.h"
 #include "app/ui/widgets/SegmentedControl.h"
+#include "app/ui/widgets/ZWDropView.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/ScriptedServices.h"
 #include "tests/support/scratch_files.h"
@@ -277,7 +278,7 @@ const QString refusedText = QStringLiteral("12abc");
 // One way the user acts after typing into a field: a key, a click on a
 // button, a mnemonic, a shortcut, a menu's item, the window's close button.
 struct Way {
-    enum Kind { key, click, mnemonic, shortcut, menuItem, closeButton } kind = key;
+    enum Kind { key, click, mnemonic, shortcut, menuItem, closeButton, drop } kind = key;
     QString name;
     int qtKey = 0;
     Qt::KeyboardModifiers modifiers;
@@ -373,9 +374,15 @@ protected:
         flush();
     }
 
+    // The window active as the window system sees it, and, but under a
+    // dialog that holds it, as the application does (a pop-up's list closed
+    // can leave that behind).
     static void activate(QWidget* shown) {
         shown->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(shown)) << shown->metaObject()->className();
+        if (!QApplication::activeModalWidget()) {
+            EXPECT_TRUE(QTest::qWaitFor([shown] { return QApplication::activeWindow() == shown; }));
+        }
     }
 
     std::size_t alerts() const { return services.alerts->shown.size(); }
@@ -1070,11 +1077,14 @@ protected:
                             {}});
         }
         ways.push_back({Way::closeButton, QStringLiteral("its window closed by its close button"), 0, {}, {}, {}, {}});
+        for (QWidget* widget : widgetsIn(root))
+            if (qobject_cast<ZWDropView*>(widget) && isShown(widget))
+                ways.push_back({Way::drop, QStringLiteral("the wedge dropped"), 0, {}, pathOf(widget), {}, {}});
         leave(opened, Leave::closeButton);
         return ways;
     }
 
-    static void actBy(QWidget* opened, const Way& way) {
+    void actBy(QWidget* opened, const Way& way) const {
         QWidget* to = keyboardTarget(opened);
         switch (way.kind) {
         case Way::key: QTest::keyClick(to, Qt::Key(way.qtKey), way.modifiers); break;
@@ -1094,8 +1104,61 @@ protected:
         case Way::shortcut: QTest::keySequence(to, way.sequence); break;
         case Way::menuItem: chooseMenuItem(to, way); break;
         case Way::closeButton: closeByItsCloseButton(opened); break;
+        case Way::drop: dropFile(widgetAt(opened, way.path), dir.file("wedge.txt")); break;
         }
         settle();
+    }
+
+    // The ways the keyboard is taken from a field being typed in, Return and
+    // the window's buttons aside: each leaves the field, and must take what
+    // was typed as Return takes it.
+    using TakeAway = std::pair<QString, std::function<void(QWidget*)>>;
+    static std::vector<TakeAway> keyboardTakenAway(QWidget* opened, const Field& field) {
+        std::vector<TakeAway> ways{{"Tab", [](QWidget*) { tab(); }},
+                                   {"Shift+Tab", [](QWidget*) { tab(true); }},
+                                   {"another window brought forward", [](QWidget* shown) {
+                                        QWidget other;
+                                        other.show();
+                                        activate(&other);
+                                        other.close();
+                                        activate(shown);
+                                    }}};
+        for (QWidget* widget : widgetsIn(opened)) {
+            const QString path = pathOf(widget);
+            if (!isShown(widget) || path == field.target.path || partOfQtControl(widget)) continue;
+            if (isTextField(widget) && qobject_cast<QLineEdit*>(widget))
+                ways.emplace_back("a click on " + path, [path](QWidget* shown) {
+                    QTest::mouseClick(widgetAt(shown, path), Qt::LeftButton, {}, QPoint(4, 4));
+                });
+            if (qobject_cast<QComboBox*>(widget))
+                ways.emplace_back("the list of " + path + " opened by a click, then Escape", [path](QWidget* shown) {
+                    auto* popUp = qobject_cast<QComboBox*>(widgetAt(shown, path));
+                    QTest::mouseClick(popUp, Qt::LeftButton);
+                    QTest::keyClick(popUp->view(), Qt::Key_Escape);
+                });
+        }
+        auto* main = qobject_cast<QMainWindow*>(opened);
+        if (!main) return ways;
+        const auto fileMenuThen = [bar = main->menuBar()](int key) {
+            return [bar, key](QWidget*) {
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().front()).center());
+                if (key)
+                    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key(key));
+                else // beside the menu
+                    QTest::mouseClick(QApplication::activePopupWidget(), Qt::LeftButton, {}, QPoint(-20, -20));
+            };
+        };
+        ways.emplace_back("File opened by a click, then Escape", fileMenuThen(Qt::Key_Escape));
+        ways.emplace_back("File opened by a click, then a click beside it", fileMenuThen(0));
+        ways.emplace_back("a tap of Alt", [](QWidget* shown) {
+            QTest::keyPress(keyboardTarget(shown), Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(keyboardTarget(shown), Qt::Key_Alt);
+        });
+        ways.emplace_back("Alt+F, then one Escape", [](QWidget* shown) {
+            QTest::keyClick(keyboardTarget(shown), Qt::Key_F, Qt::AltModifier);
+            QTest::keyClick(keyboardTarget(shown), Qt::Key_Escape);
+        });
+        return ways;
     }
 
     // For one field: a value typed, then Return (a row that must change
@@ -1104,7 +1167,9 @@ protected:
     // typed, Return, and the same way leave. Between the two the field's
     // value is typed back and the way taken again, so that both start from
     // the same state: a switch the way turned is turned back, and what the
-    // way does once more it does the same again.
+    // way does once more it does the same again. Before each way that needs
+    // no keyboard the keyboard is also taken from the field by each way Qt
+    // has.
     void typedThenActedRows(const TableWindow& table, const Field& field) {
         const int page = field.target.page;
         QString shown;
@@ -1134,17 +1199,11 @@ protected:
                 Leave::closeButton, false);
         };
         typeBack(nullptr);
+        std::vector<TakeAway> takenAway{{QString(), [](QWidget*) {}}};
+        QWidget* walked = open(table, page);
+        std::ranges::move(keyboardTakenAway(walked, field), std::back_inserter(takenAway));
+        leave(walked, Leave::closeButton);
         for (const Way& way : waysOf(table, field)) {
-            SCOPED_TRACE(rowName(table, field.name(), QStringLiteral("a value typed, then ") + way.name));
-            count(table, Kind::typedThenActed);
-            const InForce acted = perform(
-                table, page,
-                [&](QWidget* opened) {
-                    if (QLineEdit* editor = startTyping(opened, field)) QTest::keyClicks(editor, value);
-                    actBy(opened, way);
-                },
-                Leave::closeButton);
-            typeBack(&way);
             count(table, Kind::typedThenActed);
             const InForce returnThenActed = perform(
                 table, page,
@@ -1156,9 +1215,25 @@ protected:
                     actBy(opened, way);
                 },
                 Leave::closeButton);
-            const std::string differ = differences(returnThenActed, acted);
-            EXPECT_TRUE(differ.empty()) << "not what Return and then the same way leave:" << differ;
             typeBack(&way);
+            for (const auto& [name, takeAway] : takenAway) {
+                if (!name.isEmpty() && (way.kind == Way::key || way.kind == Way::mnemonic)) continue;
+                SCOPED_TRACE(rowName(table, field.name(),
+                                     QStringLiteral("a value typed, %1then %2")
+                                         .arg(name.isEmpty() ? QString() : name + QStringLiteral(", "), way.name)));
+                count(table, Kind::typedThenActed);
+                const InForce acted = perform(
+                    table, page,
+                    [&](QWidget* opened) {
+                        if (QLineEdit* editor = startTyping(opened, field)) QTest::keyClicks(editor, value);
+                        takeAway(opened);
+                        actBy(opened, way);
+                    },
+                    Leave::closeButton);
+                const std::string differ = differences(returnThenActed, acted);
+                EXPECT_TRUE(differ.empty()) << "not what Return and then the same way leave:" << differ;
+                typeBack(&way);
+            }
         }
         startFromHere();
     }
@@ -1180,8 +1255,9 @@ protected:
     // Every menu opened by its letter from the window and closed by Escape,
     // and every way of leaving the window (OK, close button, Escape, Quit by
     // its shortcut and from the File menu), with a refused text typed in
-    // each field first: exactly the refusal's alert, after the event, and
-    // the application alive and answering after each.
+    // each field first: exactly the refusal's alert, after the event and
+    // after the menu has closed, or none once the application quits; and the
+    // application alive and answering after each.
     void refusedTextRows(const TableWindow& table, const Found& found) {
         std::vector<std::optional<Field>> fields(found.numberFields.begin(), found.numberFields.end());
         if (fields.empty()) fields.emplace_back();
@@ -1219,10 +1295,13 @@ protected:
                         const std::size_t before = alerts();
                         QTest::keyClick(keyboardTarget(opened), Qt::Key(keyOf(letter)), Qt::AltModifier);
                         settle();
-                        EXPECT_EQ(alerts(), before) << "the menu took the text";
+                        EXPECT_EQ(alerts(), before) << "an alert over the open menu";
+                        // A menu that opened took the text, its alert once
+                        // it closed; where none opens, the field keeps it.
+                        const std::size_t tookIt = QApplication::activePopupWidget() ? refusal : 0;
                         closeMenus();
-                        EXPECT_EQ(alerts(), before) << "the menu closed took the text";
-                        expectAlertsAfter([] { tab(); }, refusal, title);
+                        EXPECT_EQ(alerts(), before + tookIt);
+                        expectAlertsAfter([] { tab(); }, refusal - tookIt, title);
                         expectAnswering();
                     },
                     Leave::closeButton, refusal);
@@ -1258,12 +1337,14 @@ protected:
                     },
                     0, false);
             }
+            // The application quitting (the main window closed, Quit) says
+            // nothing of the text: no alert stands alone on an empty screen.
             leaving(
-                QStringLiteral("its close button"), [](QWidget* opened) { closeByItsCloseButton(opened); }, refusal,
-                false);
+                QStringLiteral("its close button"), [](QWidget* opened) { closeByItsCloseButton(opened); },
+                table.opener ? refusal : 0, false);
             leaving(
                 QStringLiteral("Quit (%1)").arg(quit.toString(QKeySequence::PortableText)),
-                [quit](QWidget* opened) { QTest::keySequence(keyboardTarget(opened), quit); }, refusal, true);
+                [quit](QWidget* opened) { QTest::keySequence(keyboardTarget(opened), quit); }, 0, true);
             if (!table.opener)
                 for (QAction* top : window().menuBar()->actions())
                     for (QAction* item : top->menu() ? top->menu()->actions() : QList<QAction*>())
@@ -1274,7 +1355,7 @@ protected:
                             leaving(
                                 QStringLiteral("%1 > %2 chosen")
                                     .arg(top->text().remove(QLatin1Char('&')), item->text()),
-                                [way](QWidget* opened) { chooseMenuItem(keyboardTarget(opened), way); }, refusal, true);
+                                [way](QWidget* opened) { chooseMenuItem(keyboardTarget(opened), way); }, 0, true);
                         }
         }
     }

@@ -528,6 +528,7 @@ TEST(LinearizationOpenRecent, RecentFilesOpenOnTheLinearizationScreenAndMissingO
     // detailed text, and the file taken off the list and the menu.
     std::filesystem::remove(wedge);
     ASSERT_TRUE(trigger("recent.txt"));
+    QApplication::processEvents(); // the alert comes once the choice has returned
     ASSERT_EQ(alerts->shown.size(), 1u);
     EXPECT_EQ(alerts->shown[0].messageText, "Failed to Load Measurement Data");
     EXPECT_NE(alerts->shown[0].detailedText.find("\"recent.txt\""), std::string::npos) << alerts->shown[0].detailedText;

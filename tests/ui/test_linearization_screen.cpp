@@ -15,6 +15,7 @@
 #include "app/ui/widgets/ColorSampleView.h"
 #include "app/ui/widgets/NotificationPayloads.h"
 #include "app/ui/widgets/TypingTakenBeforeActions.h"
+#include "platform/qt/QtServices.h"
 #include "tests/support/shared_test_data.h"
 #include "tests/ui/linearization_screen_support.h"
 
@@ -234,6 +235,7 @@ TEST_F(LinearizationScreen, TypedSmoothingValuesMoveTheSlidersAndAreKeptInRange)
     screen->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
     letTypingBeTakenBeforeActions();
+    platform::services().alertTiming = platform::makeQtAlertTiming();
     // Escape drops the typing; Alt+I (Find Errors' letter) acts without
     // moving the focus: the typing is taken before it acts.
     enum class Then { returnKey, tab, pressOnSave, escape, findErrorsLetter };
@@ -256,6 +258,8 @@ TEST_F(LinearizationScreen, TypedSmoothingValuesMoveTheSlidersAndAreKeptInRange)
         // Typed as it shows: nothing to take.
         {average, "20.0", Then::returnKey, "20", 20, 12, 0.67, nullptr, false},
         {average, " 20", Then::tab, "20", 20, 12, 0.67, nullptr, false},
+        // Taken as the whole number the slider shows, and shown so.
+        {average, "20.9", Then::tab, "20", 20, 12, 0.67, nullptr, false},
         {average, "30", Then::escape, "20", 20, 12, 0.67, nullptr, false},
         {average, "30", Then::findErrorsLetter, "30", 30, 19, 0.67, nullptr, true},
         {average, "1000", Then::returnKey, "100", 100, 64, 0.67, nullptr, true},
@@ -270,6 +274,7 @@ TEST_F(LinearizationScreen, TypedSmoothingValuesMoveTheSlidersAndAreKeptInRange)
         {spline, "", Then::tab, "50", 50, 0, 0.5, nullptr, false},
         {spline, "12abc", Then::escape, "50", 50, 0, 0.5, nullptr, false},
         {spline, " 25 ", Then::returnKey, "25", 25, 0, 0.75, nullptr, true},
+        {spline, "25.7", Then::returnKey, "25", 25, 0, 0.75, nullptr, false},
         {spline, "25%", Then::returnKey, "25", 25, 0, 0.75,
          "\u201C25%\u201D is not a number; Spline Smoothing stays 25.", false},
         {spline, "12,5", Then::returnKey, "25", 25, 0, 0.75,

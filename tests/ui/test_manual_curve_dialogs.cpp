@@ -12,6 +12,7 @@
 #include "app/ui/editors/v2ManualCurveViewController.h"
 #include "app/ui/widgets/FieldText.h"
 #include "app/ui/widgets/NotificationPayloads.h"
+#include "platform/qt/QtServices.h"
 #include "platform/testing/ScriptedServices.h"
 #include "tests/ui/comma_locale_everywhere.h"
 #include "tests/ui/ui_test_support.h"
@@ -132,6 +133,7 @@ TEST_P(ManualCurveDialogTest, DraggingAPointShowsItsPercentagesAndPostsTheBentCu
 // number beyond its range is brought to its limit and shown as used.
 TEST_P(ManualCurveDialogTest, TypedValuesAreTakenWholeAndKeptInRange) {
     platform::ScriptedServices services;
+    platform::services().alertTiming = platform::makeQtAlertTiming();
     uitest::CommaLocaleEverywhere comma;
     ASSERT_TRUE(comma.inEffect());
     const double w = editor->width();

@@ -75,6 +75,7 @@ TEST(RecentDocumentRouting, AKindNoScreenOpensIsLoggedAndChangesNothing) {
 
     window.openRecentDocument("/prints/notes.pdf");
     window.openRecentDocument("/prints/no-extension");
+    QApplication::processEvents(); // the alerts come once the choice has returned
     EXPECT_TRUE(screens.opened.empty());
     EXPECT_EQ(currentTab(window), 1);
     EXPECT_TRUE(log.devLogContains("No screen opens notes.pdf"));

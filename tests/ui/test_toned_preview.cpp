@@ -37,6 +37,7 @@ namespace {
 
 using test_support::ScratchDirectory;
 using uitest::BlendingScreenFixture;
+using uitest::dropFile;
 
 QImage greyPicture(int width, int height) {
     QImage image(width, height, QImage::Format_Grayscale8);
@@ -271,15 +272,6 @@ TEST(TonedPreview, CancelAnUndecodableFileOrAnOverlargeImageKeepTheLastPreview) 
     EXPECT_EQ(f.screen->imageSize, QSize(120, 80));
     EXPECT_EQ(f.screen->previewRenderer().latestGeneration(), generation);
     EXPECT_EQ(f.screen->inkBlendPreviewFilter->inputImage->size(), QSize(120, 80));
-}
-
-void dropFile(ColorPreviewImageView* view, const std::filesystem::path& file) {
-    QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view, &enter);
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view, &drop);
 }
 
 TEST(TonedPreview, ADroppedPictureIsTonedAndADropOnAnotherViewIsNot) {

@@ -7,6 +7,7 @@
 #include <QSlider>
 #include <QWidget>
 #include <any>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -69,6 +70,9 @@ bool turnWheelFromWindowSystem(QWidget* control, QPoint notch, int notches);
 // The window closed as its close button (or Alt+F4) closes it: by the
 // window system's request, which the window may refuse.
 void closeByItsCloseButton(QWidget* window);
+
+// A file of the desktop's file manager dragged onto the widget and dropped.
+void dropFile(QWidget* target, const std::filesystem::path& file);
 
 // A click on the slider's knob, which moves nothing.
 void clickKnob(QSlider* slider);

@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "app/ui/editors/v2CurveEditorView.h"
-#include "app/ui/widgets/AlertAfterEvent.h"
 #include "app/ui/widgets/FieldText.h"
+#include "platform/Services.h"
 #include "app/ui/widgets/NotificationPayloads.h"
 #include "app/ui/widgets/OptionTitle.h"
 #include "app/ui/widgets/TypedFieldTaker.h"
@@ -154,7 +154,7 @@ void ManualCurveDialog::takeTypedValue(QLineEdit* field, bool input) {
 }
 
 void ManualCurveDialog::refuseTypedValue(const QString& why) {
-    showAlertAfterThisEvent({platform::AlertStyle::warning, "Point Not Moved", why.toStdString()});
+    platform::showAlert({platform::AlertStyle::warning, "Point Not Moved", why.toStdString()});
 }
 
 void ManualCurveDialog::pointDidChange(double x, double y) {

@@ -10,6 +10,7 @@
 #include "app/curves/measurements/MeasurementValidity.h"
 #include "app/curves/measurements/StepPositions.h"
 #include "app/ui/widgets/FieldText.h"
+#include "app/ui/widgets/TypedFieldTaker.h"
 
 namespace appui {
 
@@ -128,12 +129,20 @@ bool MeasurementTableModel::setData(const QModelIndex& index, const QVariant& va
 }
 
 bool MeasurementCellDelegate::eventFilter(QObject* editor, QEvent* event) {
-    // A menu or a pop-up list over the cell takes the keyboard for a while
-    // and hands it back: the cell has not been left, and what was typed is
-    // not taken yet (an item chosen from the menu takes it first).
-    if (event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) return false;
+    // The keyboard leaving the cell for a menu, the menu bar or a pop-up list
+    // leaves the cell, as Tab does: what was typed is taken, and the editor
+    // closes. Qt's own rule keeps it open under a menu, where it may stay,
+    // untaken, while Save writes the rows without it. The cell's own
+    // copy-and-paste menu leaves it open.
+    auto* cell = qobject_cast<QWidget*>(editor);
+    if (cell && event->type() == QEvent::FocusOut) {
+        const auto& focusOut = *static_cast<QFocusEvent*>(event);
+        if (!keyboardLeavesField(focusOut, *cell)) return false;
+        if (focusOut.reason() == Qt::PopupFocusReason || focusOut.reason() == Qt::MenuBarFocusReason) {
+            emit commitData(cell);
+            emit closeEditor(cell, QAbstractItemDelegate::NoHint);
+            return false;
+        }
     }
     return QStyledItemDelegate::eventFilter(editor, event);
 }

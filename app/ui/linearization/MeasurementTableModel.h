@@ -76,8 +76,9 @@ private:
     EditHandler onEdit_;
 };
 
-// Draws the frame around flagged cells. A cell being typed in stays open,
-// its typing not yet taken, while a menu or a pop-up list is over it.
+// Draws the frame around flagged cells. A cell being typed in is taken and
+// closed when the keyboard leaves it, a menu, the menu bar or a pop-up list
+// taking the keyboard included; its own copy-and-paste menu keeps it open.
 class MeasurementCellDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "app/ui/linearization/LinearizationScreenRules.h"
-#include "app/ui/widgets/AlertAfterEvent.h"
 #include "app/ui/widgets/FieldText.h"
 #include "app/ui/widgets/TypedFieldTaker.h"
+#include "platform/Services.h"
 
 namespace appui {
 
@@ -67,15 +67,18 @@ std::optional<double> SmoothingControls::takeTypedValue(QLineEdit& field, QSlide
     const auto number = typedNumber(typed);
     if (!number) {
         field.setText(inForce);
-        showAlertAfterThisEvent({platform::AlertStyle::warning, "Smoothing Not Changed",
-                                 refusal(notANumber(typed), fieldName, inForce).toStdString()});
+        platform::showAlert({platform::AlertStyle::warning, "Smoothing Not Changed",
+                             refusal(notANumber(typed), fieldName, inForce).toStdString()});
         return std::nullopt;
     }
-    const double value = keptInRange(*number);
-    inForce = value != *number ? QString::number(value) : typed.trimmed();
+    // The slider holds whole numbers: the value taken is the one it can
+    // show, and the field shows that too ("20.5" is 20), so that what both
+    // show is what the curves are made with.
+    const int value = linearization::integerValueOf(keptInRange(*number));
+    inForce = QString::number(value);
     field.setText(inForce);
     const QSignalBlocker block(&slider);
-    slider.setValue(linearization::integerValueOf(value));
+    slider.setValue(value);
     return value;
 }
 

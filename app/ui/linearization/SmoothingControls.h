@@ -42,14 +42,16 @@ public:
     // - the window slider's position: the window (x 0.64, truncated); the
     //   field shows the position;
     int windowOfSliderMove(int position);
-    // - the window field's number brought to the slider's range: the window;
-    //   the slider takes the number;
+    // - the window field's number brought to the slider's range: the window
+    //   of that number; the slider takes it;
     std::optional<int> windowOfTypedValue();
     // - the spline slider's position: the strength; the field shows it;
     double strengthOfSliderMove(int position);
     // - the spline field's number kept to 0 ... 100: the strength; the slider
     //   takes it.
-    // A number brought to its limit is shown as the limit. Text that is not
+    // The number taken is the whole number the slider can show, truncated
+    // toward zero ("20.9" is 20), and the field shows it; a number brought
+    // to its limit is shown as the limit. Text that is not
     // wholly a number gives nothing: the alert "Smoothing Not Changed" says
     // why and the field shows the value in force again. A field left empty
     // gives nothing either, and shows the value in force again.

@@ -16,7 +16,6 @@
 #include "app/ui/linearization/MeasurementTableModel.h"
 #include "app/ui/linearization/QuadCurvePane.h"
 #include "app/ui/linearization/SmoothingControls.h"
-#include "app/ui/widgets/AlertAfterEvent.h"
 #include "app/ui/widgets/FieldText.h"
 #include "app/ui/widgets/OptionTitle.h"
 #include "app/ui/widgets/RecentDocumentRouter.h"
@@ -316,9 +315,9 @@ void qcv2LinearizationViewController::updateManualCurveWithNotification(const pl
 }
 
 void qcv2LinearizationViewController::showEditRefused(const QString& why) {
-    // Shown once the table's editor has closed: an alert opened from inside
-    // the commit would run while the editor is still being taken down.
-    showAlertAfterThisEvent({platform::AlertStyle::warning, "Measurement Not Changed", why.toStdString()});
+    // Shown, as every alert is, once the event has returned: here once the
+    // table's editor has closed, not while the commit takes it down.
+    platform::showAlert({platform::AlertStyle::warning, "Measurement Not Changed", why.toStdString()});
 }
 
 bool qcv2LinearizationViewController::onEnterInTextField(int row, int column, double value) {

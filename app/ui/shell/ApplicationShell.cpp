@@ -18,6 +18,7 @@ ApplicationShell::ApplicationShell()
     services.openPanel = platform::makeQtOpenPanel(window_.get());
     services.savePanel = platform::makeQtSavePanel(window_.get());
     services.alerts = platform::makeQtAlertPresenter(window_.get());
+    services.alertTiming = platform::makeQtAlertTiming();
     services.delegate = delegate_;
     blockedWindows_ = std::make_unique<BlockedWindowsTakeNoFocus>();
     QCoreApplication::instance()->installEventFilter(blockedWindows_.get());

@@ -1,5 +1,6 @@
 #include "app/ui/widgets/TypedFieldTaker.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -18,15 +19,9 @@ std::vector<TypedFieldTaker*>& takers() {
     return all;
 }
 
-// A menu, a pop-up's list or the menu bar takes the keyboard for a while
-// and hands it back: the field has not been left.
-bool focusComesBack(Qt::FocusReason reason) {
-    return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
-}
-
 class FieldWatcher final : public QObject {
 public:
-    FieldWatcher(QLineEdit& field, TypedFieldTaker& taker) : QObject(&field), taker_(taker) {
+    FieldWatcher(QLineEdit& field, TypedFieldTaker& taker) : QObject(&field), field_(field), taker_(taker) {
         field.installEventFilter(this);
     }
 
@@ -34,7 +29,7 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
         case QEvent::FocusOut:
-            if (!focusComesBack(static_cast<QFocusEvent*>(event)->reason())) taker_.takeTyping();
+            if (keyboardLeavesField(*static_cast<QFocusEvent*>(event), field_)) taker_.takeTyping();
             break;
         case QEvent::ShortcutOverride:
             // While typing, Escape is the field's: no shortcut of the window
@@ -53,10 +48,19 @@ protected:
     }
 
 private:
+    QLineEdit& field_;
     TypedFieldTaker& taker_;
 };
 
 } // namespace
+
+bool keyboardLeavesField(const QFocusEvent& focusOut, const QWidget& field) {
+    if (focusOut.reason() != Qt::PopupFocusReason) return true;
+    const QWidget* popUp = QApplication::activePopupWidget();
+    for (const QWidget* owner = popUp ? popUp->parentWidget() : nullptr; owner; owner = owner->parentWidget())
+        if (owner == &field) return false;
+    return true;
+}
 
 TypedFieldTaker::TypedFieldTaker(QLineEdit& field, std::function<void()> take)
     : field_(field),

@@ -3,19 +3,28 @@
 #include <QString>
 #include <functional>
 
+class QFocusEvent;
 class QLineEdit;
 class QObject;
 class QWidget;
 
 namespace appui {
 
+// Whether the keyboard going away from a field (or a table cell's editor)
+// leaves it, so that what was typed is taken, as Tab takes it: for anything
+// but the field's own copy-and-paste menu. A menu, the menu bar, a pop-up
+// list or another window leaves it; the field may never get the keyboard
+// back (Escape hands it to the menu bar), and a value shown would not be the
+// one in force.
+bool keyboardLeavesField(const QFocusEvent& focusOut, const QWidget& field);
+
 // Takes what the user typed into a field once they are done with it: on
-// Return; when the field is really left (Tab, a click elsewhere, another
-// window brought forward); and, through the application's typing rule,
-// before any action runs and when the field's window closes, as if Return
-// had been pressed, so that a field never shows a number that is not in
-// force. A menu or a pop-up list opening over the field leaves it for a
-// moment only: that takes nothing.
+// Return; when the keyboard leaves the field (Tab, a click elsewhere, another
+// window, a menu or pop-up list opened, the menu bar); and, through the
+// application's typing rule, before any action runs and when the field's
+// window closes, as if Return had been pressed, so that a field never shows
+// a number that is not in force. Only the field's own copy-and-paste menu
+// takes nothing.
 //
 // A field is taken once per edit: Return and then leaving acts once, and the
 // focus passing through a field without typing takes nothing. Text set from
