@@ -70,8 +70,9 @@ bool turnWheelFromWindowSystem(QWidget* control, QPoint notch, int notches);
 // window system's request, which the window may refuse.
 void closeByItsCloseButton(QWidget* window);
 
-// A click on the slider's knob, which moves nothing.
+// A click on the slider's knob, which moves nothing; the knob's middle.
 void clickKnob(QSlider* slider);
+QPoint knobMiddle(QSlider* slider);
 
 // The widget drawn into an image at one pixel per unit.
 QImage render(QWidget* widget);
