@@ -176,8 +176,8 @@ TEST(BlendingScreen, PairedSlidersMoveEachOtherFromTheTruncatedStoredFraction) {
             EXPECT_EQ(f.slider((c1 + "Slider").c_str())->value(), c.other) << c0 << " " << c.position;
             EXPECT_EQ(f.text((c1 + "LimitLabel").c_str()), QString::number(c.other)) << c0 << " " << c.position;
             EXPECT_EQ(f.popUp("tonerSelectionPopupMenu")->currentIndex(), 0) << "a c0 move selects Custom";
-            EXPECT_FALSE(f.posted.objects().empty()) << "the whole refresh runs";
-            EXPECT_EQ(f.screen->KCMYtoningBlend->blendedCurve, blend) << "but the blend does not change";
+            EXPECT_EQ(f.screen->KCMYtoningBlend->blendedCurve, blend) << "the blend does not change";
+            EXPECT_TRUE(f.posted.objects().empty()) << "and is not posted again";
 
             f.popUp("tonerSelectionPopupMenu")->setCurrentIndex(1);
             f.drag((c1 + "Slider").c_str(), c.position);
@@ -295,13 +295,15 @@ TEST(BlendingScreenPopUps, EachInkSetRebuildsTheModelAndMovesThePrinterPopUpWher
         if (inkSets->currentIndex() == c.tag) inkSets->setCurrentIndex(c.tag == 0 ? 1 : 0);
         f.screen->inksetType = curves::InksetType::Dual;
         f.posted.clear();
+        const auto blend = f.screen->KCMYtoningBlend->blendedCurve;
         f.choose("inkSetPopupSelectionMenu", c.tag);
         EXPECT_EQ(f.screen->inkset(), c.inkset) << c.tag;
         EXPECT_EQ(f.screen->KCMYtoningBlend->inkset, c.inkset) << c.tag;
         EXPECT_EQ(f.screen->inksetType, curves::InksetType::KCMY) << c.tag;
         EXPECT_EQ(f.popUp("printerModelSelectionMenu")->currentIndex(), c.printerAfter) << c.tag;
         EXPECT_EQ(f.screen->quadData->inkList, c.inkList) << c.tag;
-        EXPECT_FALSE(f.posted.objects().empty()) << c.tag;
+        // Posted when the ink set blends other curves.
+        EXPECT_EQ(f.posted.objects().empty(), f.screen->KCMYtoningBlend->blendedCurve == blend) << c.tag;
         EXPECT_TRUE(f.slider("yellowShadowSlider")->isEnabled());
     }
 }

@@ -124,6 +124,8 @@ enum class Kind {
     leave,
     resize,
     tabWalk,
+    dragAndBack,
+    escapedDrag,
     mustChange
 };
 const char* nameOf(Kind kind) {
@@ -144,6 +146,8 @@ const char* nameOf(Kind kind) {
     case Kind::leave: return "leave";
     case Kind::resize: return "resize";
     case Kind::tabWalk: return "Tab walk";
+    case Kind::dragAndBack: return "dragged away and back";
+    case Kind::escapedDrag: return "a drag called off by Escape";
     case Kind::mustChange: return "must change";
     }
     return "";
@@ -1409,10 +1413,24 @@ protected:
                     });
         }
         for (const auto& view : found.tables) retypeCells(table, view);
+        escapedDragRow(table);
         for (const auto& control : found.valueControls) {
             QWidget* opened = open(table, control.page);
             const bool popUp = opened && qobject_cast<QComboBox*>(widgetAt(opened, control.path));
+            const bool slider = opened && qobject_cast<QSlider*>(widgetAt(opened, control.path));
             leave(opened, Leave::closeButton);
+            if (slider)
+                row(table, Kind::dragAndBack, control.path,
+                    QStringLiteral("its knob dragged 40 pixels away and back in one drag"), control.page,
+                    [&](QWidget* shown) {
+                        auto* knob = qobject_cast<QSlider*>(at(shown, control));
+                        const QPoint to = knobMiddle(knob);
+                        const int toMiddle = knob->rect().center().x() < to.x() ? -4 : 4;
+                        QTest::mousePress(knob, Qt::LeftButton, Qt::NoModifier, to);
+                        for (const int steps : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0})
+                            QTest::mouseMove(knob, to + QPoint(toMiddle * steps, 0));
+                        QTest::mouseRelease(knob, Qt::LeftButton, Qt::NoModifier, to);
+                    });
             if (!popUp) continue;
             row(table, Kind::chosenAgain, control.path,
                 QStringLiteral("its list opened, its item chosen again by Return"), control.page, [&](QWidget* shown) {
@@ -1442,6 +1460,66 @@ protected:
                 QTest::mouseClick(finish, Qt::LeftButton);
             },
             Leave::none);
+    }
+
+    // A point of the window's editor dragged up, then Escape with the button
+    // still down: the point is back where it was pressed, the window stays
+    // open, and in Edit Curves the channel accepted before (by a drag and
+    // Accept) stays accepted while another is edited.
+    void escapedDragRow(const TableWindow& table) {
+        if (!hasPointEditor(table)) return;
+        row(
+            table, Kind::escapedDrag, QStringLiteral("point editor"),
+            QStringLiteral("a point dragged 30 pixels up, then Escape with the button down"), -1,
+            [](QWidget* opened) {
+                QPointer<CustomCurveEditorVC> curves = qobject_cast<CustomCurveEditorVC*>(opened);
+                CustomCurveEditorVC::Curves accepted;
+                if (curves) {
+                    dragThirdPointUp(curves);
+                    QTest::mouseClick(curves->acceptEditButton, Qt::LeftButton);
+                    accepted = curves->manualQuadInput;
+                    QTest::keyClick(curves->curveNameList, Qt::Key_Down);
+                }
+                QPointer<QWidget> window(opened);
+                PointEditorView* editor = nullptr;
+                for (QWidget* widget : widgetsIn(opened))
+                    if (auto* found = qobject_cast<PointEditorView*>(widget); found && isShown(found)) editor = found;
+                ASSERT_NE(editor, nullptr);
+                const QPoint from = thirdPointOf(editor).value_or(QPoint());
+                QTest::mousePress(editor, Qt::LeftButton, Qt::NoModifier, from);
+                for (int up = 2; up <= 30; up += 2) QTest::mouseMove(editor, from - QPoint(0, up));
+                QTest::keyClick(editor, Qt::Key_Escape);
+                ASSERT_TRUE(window && window->isVisible()) << "Escape during a drag closed the window";
+                EXPECT_EQ(thirdPointOf(editor), from) << "the point is not back where it was pressed";
+                QTest::mouseRelease(editor, Qt::LeftButton, Qt::NoModifier, from - QPoint(0, 30));
+                if (curves) {
+                    EXPECT_EQ(curves->manualQuadInput, accepted) << "the channel accepted before is lost";
+                }
+            },
+            Leave::closeButton);
+    }
+
+    // Values typed that smooth as the ones in force (a spline strength under
+    // 50 keeps every step; a window typed as 52 is 52 x 0.64, truncated: the
+    // load's 33) leave the curves finished in Edit Curves in force.
+    void sameCurvesTypedRows() {
+        const TableWindow main{QStringLiteral("Main window"), std::nullopt, false, {}, {}};
+        for (const auto& [field, typed] : {std::pair{"splineSmoothingSliderLabel", "40"},
+                                           std::pair{"movingAverageSmoothingWindowSizeLabel", "52"}}) {
+            SCOPED_TRACE(rowName(main, QLatin1String(field), QStringLiteral("%1 typed, then Return").arg(typed)));
+            count(main, Kind::retyped);
+            const InForce after = perform(
+                main, 1,
+                [&](QWidget* opened) {
+                    auto* line = opened->findChild<QLineEdit*>(QLatin1String(field));
+                    typeOver(line, QLatin1String(typed));
+                    QTest::keyClick(line, Qt::Key_Return);
+                },
+                Leave::none);
+            for (const char* curves : {"linearization: .quad saved", "linearization: correction curve"})
+                EXPECT_TRUE(after.at(curves) == before_.at(curves)) << curves << " changed";
+            startFromHere();
+        }
     }
 
     bool isEditCurves(const TableWindow& table) {
@@ -1837,6 +1915,7 @@ TEST_F(GestureTable, ValuesRetypedItemsChosenAgainAltLabelsAndResizedEditorsChan
         SCOPED_TRACE(table->name.toStdString() + ", curves finished in Edit Curves in force");
         noOpRows(*table, controls);
     }
+    sameCurvesTypedRows();
     // OK (Reset), Accept and Finish Editing (Cancel) and Sort (Revert): a
     // walk that found none would leave the Alt rows silent.
     std::set<QString> altLabelled;

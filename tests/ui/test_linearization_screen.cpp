@@ -204,11 +204,12 @@ TEST_F(LinearizationScreen, SmoothingControlsSetTheWindowAndTheSplineWeight) {
         int position;
         int window;
         double percent;
-        bool recomputed; // a move to the window in force recomputes nothing
+        bool recomputed; // a move that smooths as the one in force posts nothing (a window is made odd)
     };
     for (const auto& m :
-         {Move{"movingAverageSmoothingSlider", 50, 32, 0.67, true},
-          Move{"movingAverageSmoothingSlider", 51, 32, 0.67, false}, Move{"splineSmoothingSlider", 80, 32, 0.2, true},
+         {Move{"movingAverageSmoothingSlider", 40, 25, 0.67, true},
+          Move{"movingAverageSmoothingSlider", 39, 24, 0.67, false},
+          Move{"movingAverageSmoothingSlider", 51, 32, 0.67, true}, Move{"splineSmoothingSlider", 80, 32, 0.2, true},
           Move{"splineSmoothingSlider", 0, 32, 1.0, true}}) {
         SCOPED_TRACE(m.position);
         const auto posts = ramps.objects().size();

@@ -346,24 +346,26 @@ TEST_P(ManualCurveDialogTest, TheCurveLetsTheKeysOnToTheDialog) {
     EXPECT_TRUE(posted->objects().empty());
 }
 
-// Escape during a drag out of the box closes the dialog as it would after the
-// release: the target posted has the point on the box's edge, an output the
-// field would take, not one it refuses.
-TEST_P(ManualCurveDialogTest, EscapeDuringADragLeavesThePointOnTheBoxsEdge) {
+// Escape during a drag out of the box calls the drag off and leaves the
+// dialog open: the point goes back where it was pressed, and the curve
+// posted last, settled, is the target from before the press. With nothing
+// in hand Escape closes the dialog.
+TEST_P(ManualCurveDialogTest, EscapeDuringADragPutsThePointBack) {
     const double w = editor->width();
     const double h = editor->height();
     editor->setFocus(Qt::MouseFocusReason);
     press({0.5 * w, 0.5 * h});
     drag({0.5 * w, 1.153 * h});
-    uitest::key(editor, Qt::Key_Escape);
-    EXPECT_FALSE(dialog->isVisible()) << "Escape closes the dialog";
     ASSERT_FALSE(posted->objects().empty());
-    const auto target = lastCurve();
-    ASSERT_EQ(target.points.size(), 5);
-    EXPECT_EQ(target.points[2], QPointF(50, 100));
-    EXPECT_EQ(output->text(), QStringLiteral("100.00"));
+    EXPECT_TRUE(lastCurve().dragHeld) << "posted live, as a step of the drag";
+    uitest::key(editor, Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(lastCurve(), (ManualCurvePayload{editor->scale, v2CurveEditorView::straightPercentPoints(), false}));
+    EXPECT_EQ(output->text(), QStringLiteral("50.00"));
     release({0.5 * w, 1.153 * h});
-    EXPECT_EQ(editor->inputCurveValues[2], QPointF(50, 100));
+    EXPECT_EQ(editor->inputCurveValues[2], QPointF(50, 50));
+    uitest::key(editor, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_P(ManualCurveDialogTest, StandardCompressionPostsItsCurveAtOnce) {

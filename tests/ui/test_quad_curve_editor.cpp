@@ -84,11 +84,11 @@ TEST_F(QuadCurveEditorTest, DraggingMovesThePointAndDroppingItOutsideRemovesIt) 
     EXPECT_EQ(editor.activePoint, channel({255, 200}));
 }
 
-// A drag ended by anything but the release (Escape, the focus lost, the
-// editor hidden) ends as the release at the pointer's last place: inside the
-// view the point stays where it was dragged, outside it the point goes. The
-// moves and the release that follow move nothing, and Escape still goes on
-// to the window.
+// A drag ended by anything but the release (the focus lost, the editor
+// hidden) ends as the release at the pointer's last place: inside the view
+// the point stays where it was dragged, outside it the point goes. Escape
+// calls the drag off: the points as the press found them, and the key goes
+// no further. The moves and the release that follow move nothing.
 TEST_F(QuadCurveEditorTest, ADragEndedWithoutTheReleaseEndsAsTheReleaseThere) {
     const QVector<QPointF> three = channel({{0, 0}, {100, 100}, {255, 200}});
     for (const QPointF to : {QPointF(120, 150), QPointF(120, 280)}) {
@@ -106,12 +106,12 @@ TEST_F(QuadCurveEditorTest, ADragEndedWithoutTheReleaseEndsAsTheReleaseThere) {
             press({100, 100});
             drag({110, 120});
             drag(to);
-            const bool wentOn = uitest::endPressWithout(&editor, ending);
-            EXPECT_EQ(wentOn, ending == uitest::PressEnding::escape) << "Escape goes on to the window";
-            EXPECT_EQ(editor.inputCurveValues, released);
+            EXPECT_FALSE(uitest::endPressWithout(&editor, ending)) << "Escape goes no further";
+            const auto ended = ending == uitest::PressEnding::escape ? three : released;
+            EXPECT_EQ(editor.inputCurveValues, ended);
             drag({30, 40});
             release({30, 40});
-            EXPECT_EQ(editor.inputCurveValues, released) << "what follows the end moves nothing";
+            EXPECT_EQ(editor.inputCurveValues, ended) << "what follows the end moves nothing";
         }
     }
 }

@@ -134,7 +134,7 @@ TEST_F(V2CurveEditorTest, ADragFromAPointMovesItByThePointersDisplacement) {
     drag({145, 72});
     EXPECT_EQ(editor.inputCurveValues[3], QPointF(75, 77)) << "once dragging, every move counts";
     release({145, 72});
-    EXPECT_EQ(delegate.curves, 2) << "one report a move, none for the release inside the box";
+    EXPECT_EQ(delegate.curves, 3) << "one report a move, and the curve the drag ends on, settled, at the release";
 
     // Beyond the box during the drag, back on its edge at the release.
     press({150, 77});
@@ -168,15 +168,17 @@ TEST_F(V2CurveEditorTest, ADragFromAPointMovesItByThePointersDisplacement) {
     EXPECT_EQ(delegate.curves, 0);
 }
 
-// A drag ended by anything but the release (Escape, the focus lost, the
-// editor hidden) ends as the release at the pointer's last place would: a
-// point dragged out of the box goes back on its edge, never kept where only a
-// drag in progress may put it; one inside stays. What follows the end moves
-// nothing, and Escape still goes on to the window.
+// A drag ended by anything but the release ends as the release at the
+// pointer's last place would (the focus lost, the editor hidden): a point
+// dragged out of the box goes back on its edge, never kept where only a drag
+// in progress may put it; one inside stays. Escape calls the drag off: the
+// point goes back where it was pressed and the key goes no further. What
+// follows the end moves nothing.
 TEST_F(V2CurveEditorTest, ADragEndedWithoutTheReleaseEndsAsTheReleaseThere) {
     for (const QPointF to : {QPointF(100, 115.3), QPointF(100, 70)}) {
-        const QPointF released(50, std::min(to.y(), 100.0));
         for (const auto ending : uitest::pressEndings) {
+            const bool escape = ending == uitest::PressEnding::escape;
+            const QPointF released = escape ? QPointF(50, 50) : QPointF(50, std::min(to.y(), 100.0));
             SCOPED_TRACE(testing::Message() << uitest::nameOf(ending) << " at " << to.y());
             editor.show();
             editor.startFrom({});
@@ -184,8 +186,7 @@ TEST_F(V2CurveEditorTest, ADragEndedWithoutTheReleaseEndsAsTheReleaseThere) {
             press({100, 50});
             drag(to);
             EXPECT_EQ(editor.inputCurveValues[2], QPointF(50, to.y())) << "free in height while dragged";
-            const bool wentOn = uitest::endPressWithout(&editor, ending);
-            EXPECT_EQ(wentOn, ending == uitest::PressEnding::escape) << "Escape goes on to the window";
+            EXPECT_FALSE(uitest::endPressWithout(&editor, ending)) << "Escape goes no further";
             EXPECT_EQ(editor.inputCurveValues[2], released);
             EXPECT_EQ(delegate.points.back(), released) << "the fields show where it went";
             EXPECT_LE(editor.outputCurveValues[128], 100);

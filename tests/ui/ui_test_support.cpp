@@ -211,7 +211,9 @@ void dropFile(QWidget* target, const std::filesystem::path& file) {
     QApplication::sendEvent(target, &drop);
 }
 
-void clickKnob(QSlider* slider) {
+void clickKnob(QSlider* slider) { QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, knobMiddle(slider)); }
+
+QPoint knobMiddle(QSlider* slider) {
     QStyleOptionSlider option;
     option.initFrom(slider);
     option.orientation = slider->orientation();
@@ -219,8 +221,7 @@ void clickKnob(QSlider* slider) {
     option.maximum = slider->maximum();
     option.sliderPosition = slider->sliderPosition();
     option.sliderValue = slider->value();
-    const QRect knob = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
-    QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, knob.center());
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
 }
 
 QImage render(QWidget* widget) { return widget->grab().toImage(); }

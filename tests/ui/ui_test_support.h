@@ -74,8 +74,9 @@ void closeByItsCloseButton(QWidget* window);
 // A file of the desktop's file manager dragged onto the widget and dropped.
 void dropFile(QWidget* target, const std::filesystem::path& file);
 
-// A click on the slider's knob, which moves nothing.
+// A click on the slider's knob, which moves nothing; the knob's middle.
 void clickKnob(QSlider* slider);
+QPoint knobMiddle(QSlider* slider);
 
 // The widget drawn into an image at one pixel per unit.
 QImage render(QWidget* widget);

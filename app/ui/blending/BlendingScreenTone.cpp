@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSlider>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "Charts/types/line/LineChartView.h"
@@ -64,14 +65,30 @@ void v2InkModelBlendingViewController::pushFractionsToModel() {
 void v2InkModelBlendingViewController::refreshBlend() {
     pushFractionsToModel();
     KCMYtoningBlend->updateBlend();
-    showBlend(blendShownOf(KCMYtoningBlend->blendedCIELab, KCMYtoningBlend->blendedCurve, toneFractions()));
+    const bool changed = curves_.computed(KCMYtoningBlend->blendedCurve, toneSliders_->dragHeld());
+    if (curves_.holdsEdits()) KCMYtoningBlend->takeEditedCurves(curves_.inForce());
+    showBlend(blendShownOf(KCMYtoningBlend->blendedCIELab, KCMYtoningBlend->blendedCurve, toneFractions()), changed);
 }
 
-void v2InkModelBlendingViewController::showBlend(BlendShown shown) {
+void v2InkModelBlendingViewController::toneDragStarted() {
+    tonerItemAtPress_ = tonerSelectionPopupMenu->currentIndex();
+}
+
+// A handle let go where it was pressed asks for nothing: the toner pop-up
+// shows again what it showed. The drag ends on the blend of its last step.
+void v2InkModelBlendingViewController::toneDragEnded(bool backWherePressed) {
+    const auto item = std::exchange(tonerItemAtPress_, std::nullopt);
+    if (backWherePressed && item) tonerSelectionPopupMenu->setCurrentIndex(*item);
+    if (!curves_.settle()) return;
+    if (curves_.holdsEdits()) KCMYtoningBlend->takeEditedCurves(curves_.inForce());
+    postBlendedQuadValues();
+}
+
+void v2InkModelBlendingViewController::showBlend(BlendShown shown, bool curvesChanged) {
     updateLabLabels(std::move(shown.readOut));
     blendedSampleView->colorSamples = std::move(shown.samples);
     blendedSampleView->update();
-    postCurves(std::move(shown.curves));
+    if (curvesChanged) postCurves(std::move(shown.curves));
     renderBlendPreview();
     plotInkPercentGraph(shown.abValues);
 }
@@ -137,6 +154,7 @@ void v2InkModelBlendingViewController::editCurvesPressed() {
 }
 
 void v2InkModelBlendingViewController::didUpdateCurves(const std::vector<std::vector<double>>& curves) {
+    curves_.finished(KCMYtoningBlend->blendedCurve, curves);
     quadData->outputQuadCurveArray = curves;
     KCMYtoningBlend->takeEditedCurves(curves);
     postBlendedQuadValues();

@@ -43,6 +43,21 @@ void ToneSliders::connectActions(Actions actions) {
         onUserSliderMove(pair.c0Slider, [moved = actions.c0Moved, point](int) { moved(point); });
         onUserSliderMove(pair.c1Slider, [moved = actions.c1Moved, point](int) { moved(point); });
     }
+    forEachSlider([&](QSlider* slider) { onUserSliderDrag(slider, actions.dragStarted, actions.dragEnded); });
+}
+
+bool ToneSliders::dragHeld() const {
+    bool held = false;
+    forEachSlider([&](QSlider* slider) { held = held || slider->isSliderDown(); });
+    return held;
+}
+
+void ToneSliders::forEachSlider(const std::function<void(QSlider*)>& act) const {
+    for (const Tone& t : tones_) act(t.slider);
+    for (const Pair& pair : pairs_) {
+        act(pair.c0Slider);
+        act(pair.c1Slider);
+    }
 }
 
 const ToneSliders::Tone& ToneSliders::tone(inks::TonerPosition position) const {

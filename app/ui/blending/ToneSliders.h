@@ -23,13 +23,19 @@ public:
     explicit ToneSliders(Ui::v2InkModelBlendingViewController& form);
 
     // Calls the actions for the user's own moves only (drag, click, key or
-    // wheel), never for a value set in code.
+    // wheel), never for a value set in code; and, around a drag of any
+    // slider's handle, when it is taken and let go (whether back where it
+    // was pressed).
     struct Actions {
         std::function<void(inks::TonerPosition)> toneMoved;
         std::function<void(int point)> c0Moved;
         std::function<void(int point)> c1Moved;
+        std::function<void()> dragStarted;
+        std::function<void(bool backWherePressed)> dragEnded;
     };
     void connectActions(Actions actions);
+    // Whether a slider's handle is held: its moves are steps of one gesture.
+    bool dragHeld() const;
 
     // A tone slider's move: its read-out shows the position; answers the
     // fraction it sets, position / 100.
@@ -65,6 +71,7 @@ private:
         QLabel* c1ReadOut;
     };
     const Tone& tone(inks::TonerPosition position) const;
+    void forEachSlider(const std::function<void(QSlider*)>& act) const;
     // The moved slider's fraction and the other's, read-outs and other slider set.
     double movePair(QSlider& moved, QLabel& movedReadOut, QSlider& other, QLabel& otherReadOut);
 

@@ -68,7 +68,8 @@ void v2InkModelBlendingViewController::wireActions() {
     onUserPopUpChoice(tonerSelectionPopupMenu, [this](int) { tonerTypeSelected(tonerSelectionPopupMenu); });
     toneSliders_->connectActions({[this](inks::TonerPosition position) { applyToneSlider(position); },
                                   [this](int point) { c0SliderChanged(point); },
-                                  [this](int point) { c1SliderChanged(point); }});
+                                  [this](int point) { c1SliderChanged(point); }, [this] { toneDragStarted(); },
+                                  [this](bool backWherePressed) { toneDragEnded(backWherePressed); }});
     connect(saveQuadButton, &QPushButton::clicked, this, [this] { saveQuadButtonPressed(); });
     connect(loadImageButton, &QPushButton::clicked, this, [this] { loadImagePressed(); });
     connect(customCurveButton, &QPushButton::clicked, this, [this] { editCurvesPressed(); });

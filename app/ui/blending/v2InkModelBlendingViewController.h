@@ -16,6 +16,7 @@
 #include "app/inks/TonerColorModel.h"
 #include "app/ui/blending/BlendPreviewPane.h"
 #include "app/ui/blending/BlendSummary.h"
+#include "app/ui/editors/CurvesInForce.h"
 #include "app/ui/editors/CustomCurveEditorDelegate.h"
 #include "app/ui/preview/ZWGradientMapFilter.h"
 #include "platform/NotificationCenter.h"
@@ -126,7 +127,10 @@ public:
     // The refresh chain and its steps. refreshBlend is the one recompute
     // every tone move and pop-up choice ends in (a pop-up choice through
     // recomputeChain: the toner presets, then refreshBlend): the fractions
-    // into the model, the blend, then showBlend of what the blend shows.
+    // into the model, the blend, which curves stay in force (CurvesInForce:
+    // curves finished in Edit Curves stay while the blend gives the curves
+    // they were made from; a step of a drag still held shows its blend
+    // live), then showBlend of what the blend shows.
     // renderBlendPreview starts the preview job for
     // the blend as it stands, or, inside a pop-up action, once when the
     // action returns.
@@ -173,7 +177,11 @@ private:
     void pushFractionsToModel();
     // The read-outs, samples, posted curves, preview and a*/b* graph, in that
     // order, from one value made from the model.
-    void showBlend(BlendShown shown);
+    // The curves are posted only when they are other than those in force.
+    void showBlend(BlendShown shown, bool curvesChanged);
+    // A drag of a tone slider's handle taken and let go.
+    void toneDragStarted();
+    void toneDragEnded(bool backWherePressed);
     void updateLabLabels(BlendReadOut readOut);
     void postCurves(std::vector<std::vector<double>> blended);
     void plotInkPercentGraph(const std::array<std::vector<double>, 2>& series);
@@ -188,6 +196,9 @@ private:
     std::shared_ptr<charts::LineChartData> inkPercentData_;
     platform::ObserverRegistration draggedImage_;
     std::unique_ptr<BlendPreviewPane> previewPane_;
+    CurvesInForce curves_;
+    // The toner pop-up's item when a tone slider's handle was pressed.
+    std::optional<int> tonerItemAtPress_;
 };
 
 } // namespace appui

@@ -168,7 +168,8 @@ void ManualCurveDialog::pointDidChange(double x, double y) {
 void ManualCurveDialog::curveDidChange() { postCurve(); }
 
 void ManualCurveDialog::postCurve() {
-    ManualCurvePayload payload{curveEditor->outputCurveValues, curveEditor->inputCurveValues};
+    ManualCurvePayload payload{curveEditor->outputCurveValues, curveEditor->inputCurveValues,
+                               curveEditor->draggingPoint()};
     shownTarget_ = payload.points;
     platform::NotificationCenter::defaultCenter().post(notificationName(), std::move(payload));
 }

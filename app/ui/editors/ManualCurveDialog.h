@@ -32,7 +32,8 @@ class v2CurveEditorView;
 //
 // Keys: Return in a field takes its value and leaves the dialog open; Return
 // in the curve presses OK, on a button presses it; Escape closes the dialog
-// as its close button does, leaving the target in force as it is.
+// as its close button does, leaving the target in force as it is (Escape
+// during a press in the curve is the curve's: it calls off the press).
 class ManualCurveDialog : public QDialog, public ManualCurveEditorDelegate {
     Q_OBJECT
 public:

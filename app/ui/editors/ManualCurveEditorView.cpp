@@ -120,6 +120,13 @@ void ManualCurveEditorView::mouseUp(QPointF location) {
     updateCurve();
 }
 
+void ManualCurveEditorView::pointsPutBack() {
+    const bool remains = editingCurrentPoint >= 0 && editingCurrentPoint < inputCurveValues.size();
+    activePoint = remains ? inputCurveValues[editingCurrentPoint] : QPointF(0, 0);
+    update();
+    updateCurve();
+}
+
 void ManualCurveEditorView::rightMouseUp(QPointF location) {
     addPoint(location.x(), location.y());
     reportPoint(location);

@@ -52,6 +52,8 @@ protected:
     void mouseUp(QPointF location) override;
     void rightMouseUp(QPointF location) override;
     void keyDown(EditorKey key, bool shift) override;
+    QVector<QPointF>& controlPoints() override { return inputCurveValues; }
+    void pointsPutBack() override;
 
 private:
     void reportPoint(QPointF point);

@@ -176,9 +176,12 @@ std::optional<int> PointEditorView::pointOnEntering(Qt::FocusReason reason, int 
 bool PointEditorView::focusNextPrevChild(bool) { return false; }
 
 void PointEditorView::keyPressEvent(QKeyEvent* event) {
-    // Escape ends a drag as its release would, and still goes on to the
-    // window (a dialog closes on it).
-    if (event->key() == Qt::Key_Escape) endPressAsReleased();
+    // Escape calls off the press in hand and is eaten: a dialog would close
+    // on it, and Edit Curves with it would drop the channels accepted.
+    if (event->key() == Qt::Key_Escape && pressHeld_) {
+        callOffPress();
+        return;
+    }
     const EditorKey key = editorKey(event->key(), event->modifiers());
     if (key == EditorKey::other) {
         event->ignore();
@@ -195,14 +198,34 @@ void PointEditorView::endPressAsReleased() {
     update();
 }
 
+void PointEditorView::callOffPress() {
+    pressHeld_ = false;
+    const bool dragged = dragging();
+    letGo();
+    // A drag reported its curve as steps of a gesture still held: the
+    // curve it ends on is reported, even where the point is back as it was.
+    const bool moved = controlPoints() != pointsAtPress_;
+    controlPoints() = pointsAtPress_;
+    if (moved || dragged) pointsPutBack();
+    update();
+}
+
 bool PointEditorView::event(QEvent* event) {
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // No shortcut of the window takes the Escape that calls off a press.
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && pressHeld_) {
+            event->accept();
+            return true;
+        }
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {
             pressHeld_ = true;
             lastPointer_ = flipped(mouse->position());
+            pointsAtPress_ = controlPoints();
         }
         break;
     }

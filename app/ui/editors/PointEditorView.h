@@ -21,8 +21,8 @@ EditorKey editorKey(int qtKey, Qt::KeyboardModifiers modifiers);
 
 // Base of the curve editors: a y-up view that takes keyboard focus when
 // clicked, keeps Tab and Shift-Tab for itself instead of moving the focus,
-// and redraws after every key it acts on. Keys it has no use for (Escape,
-// Return, Enter, letters) go on to the window.
+// and redraws after every key it acts on. Keys it has no use for (Escape
+// with no press in hand, Return, Enter, letters) go on to the window.
 //
 // The control points are kept in the curve's own units, in a box from 0 to
 // `unitsBox` across and up, whatever the view's size; they are mapped to the
@@ -31,9 +31,12 @@ EditorKey editorKey(int qtKey, Qt::KeyboardModifiers modifiers);
 // hits a point within ten view units; a point moves only by a drag that
 // starts on it (DragFromPress), measured in view units.
 //
-// A press ended by anything but its release (Escape, the focus lost, the
-// editor hidden) ends as its release at the pointer's last place would: an
-// editor never keeps a point where only a drag in progress may put it.
+// Escape while the left button pressed on the editor is still held calls
+// off the press: the points go back to where the press found them (and are
+// reported so), and the key goes no further, so the window stays open. A
+// press ended otherwise (the focus lost, the editor hidden) ends as its
+// release at the pointer's last place would: an editor never keeps a point
+// where only a drag in progress may put it.
 class PointEditorView : public YUpView {
     Q_OBJECT
 public:
@@ -50,6 +53,10 @@ public:
 
     // The number of view units a nudge moves: 1, or 10 with Shift.
     static double nudgeStep(bool shift) { return shift ? 10 : 1; }
+
+    // Whether a point is being dragged: the curve shown is a step of a
+    // gesture still held.
+    bool draggingPoint() const { return drag_.dragging(); }
 
     // Indices of the points closer than 10 units to the location in both x and
     // y, in list order.
@@ -86,6 +93,12 @@ public:
 
 protected:
     virtual void keyDown(EditorKey key, bool shift) = 0;
+    // The control points as the subclass keeps them, taken at every press
+    // so that Escape can put them back.
+    virtual QVector<QPointF>& controlPoints() = 0;
+    // The points were put back as the press found them: the subclass shows
+    // and reports them as after any edit of its own.
+    virtual void pointsPutBack() = 0;
 
     // The points (units) a press at a view location hits, in list order.
     QVector<int> pointsHit(const QVector<QPointF>& points, QPointF location) const;
@@ -120,6 +133,8 @@ protected:
 private:
     // The held left button's press ends here as its release would.
     void endPressAsReleased();
+    // The held left button's press called off: the points as it found them.
+    void callOffPress();
 
     QSizeF unitsBox_;
     DragFromPress drag_;
@@ -127,6 +142,7 @@ private:
     // pointer's last place while it is (y-up view units).
     bool pressHeld_ = false;
     QPointF lastPointer_;
+    QVector<QPointF> pointsAtPress_;
 };
 
 } // namespace appui

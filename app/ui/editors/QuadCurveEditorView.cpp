@@ -117,6 +117,11 @@ void QuadCurveEditorView::mouseUp(QPointF location) {
     }
 }
 
+void QuadCurveEditorView::pointsPutBack() {
+    activePoint = isEditedIndexValid() ? inputCurveValues[editingCurrentPoint] : QPointF(0, 0);
+    update();
+}
+
 void QuadCurveEditorView::rightMouseUp(QPointF location) {
     const QPointF at = toUnits(location);
     addPoint(at.x(), at.y());

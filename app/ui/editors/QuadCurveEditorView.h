@@ -74,6 +74,8 @@ protected:
     void mouseUp(QPointF location) override;
     void rightMouseUp(QPointF location) override;
     void keyDown(EditorKey key, bool shift) override;
+    QVector<QPointF>& controlPoints() override { return inputCurveValues; }
+    void pointsPutBack() override;
     // Entered by Tab, the walk starts at the first point; by Shift+Tab, at
     // the last.
     void focusInEvent(QFocusEvent* event) override;

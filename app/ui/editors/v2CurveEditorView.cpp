@@ -162,10 +162,19 @@ void v2CurveEditorView::mouseDragged(QPointF location) {
 }
 
 void v2CurveEditorView::mouseUp(QPointF) {
-    // A drag that left the box puts the point back on its nearest edge.
     const bool dragged = dragging();
     letGo();
-    if (dragged && hasCurrentPoint()) moveCurrentPoint(inputCurveValues[currentIndex]);
+    if (!dragged || !hasCurrentPoint()) return;
+    // A drag that left the box puts the point back on its nearest edge; one
+    // that did not is reported all the same, as the curve it ends on.
+    const QPointF released = inputCurveValues[currentIndex];
+    moveCurrentPoint(released);
+    if (inputCurveValues[currentIndex] == released) pointsChanged(true);
+}
+
+void v2CurveEditorView::pointsPutBack() {
+    pointsChanged(true);
+    if (hasCurrentPoint()) choosePoint(currentIndex);
 }
 
 void v2CurveEditorView::keyDown(EditorKey key, bool shift) {

@@ -31,11 +31,14 @@ class ManualCurveEditorDelegate;
 // that hits no point takes the inner point nearest it across without moving
 // it; no point is chosen until a press or Tab chooses one. Tab walks the
 // points and, past the last (Shift+Tab before the first), moves on to the
-// window's other controls; Escape and Return go to the window.
+// window's other controls; Return, and Escape with no press in hand, go to
+// the window.
 //
 // The editor starts from the points it is given (the target in force) and
 // reports a curve, at once, only when the user has changed the points:
-// showing a target, drawing it or resizing changes nothing.
+// showing a target, drawing it or resizing changes nothing. The curves of a
+// drag are steps of a gesture still held (draggingPoint); the curve it ends
+// on, released or called off by Escape, is reported once more, settled.
 class v2CurveEditorView : public PointEditorView {
     Q_OBJECT
 public:
@@ -102,6 +105,8 @@ protected:
     void mouseDragged(QPointF location) override;
     void mouseUp(QPointF location) override;
     void keyDown(EditorKey key, bool shift) override;
+    QVector<QPointF>& controlPoints() override { return inputCurveValues; }
+    void pointsPutBack() override;
     // Entered by Tab, the walk starts at the first point; by Shift+Tab, at
     // the last.
     void focusInEvent(QFocusEvent* event) override;

@@ -29,6 +29,8 @@ bool qcv2LinearizationViewController::takeQuadFile(const std::shared_ptr<curves:
         return false;
     }
     model.quadData = quad;
+    // Curves edited from the file before go with it.
+    curves_.startAfresh();
     quadPane_->showFile(*quad);
     return true;
 }
@@ -104,7 +106,10 @@ void qcv2LinearizationViewController::showManualTargetInDialog() {
 void qcv2LinearizationViewController::didUpdateCurves(const Curves& curves) {
     // Only a set of the quad's own channels replaces its curves; anything
     // else would write a file whose channels do not match its header.
-    if (model.takeEditedCurves(curves)) recompute(Change::quadCurvesShown);
+    const Curves madeFrom = model.quadData ? model.quadData->outputQuadCurveArray.value_or(Curves()) : Curves();
+    if (!model.takeEditedCurves(curves)) return;
+    curves_.finished(madeFrom, curves);
+    recompute(Change::quadCurvesShown);
 }
 
 } // namespace appui

@@ -4,7 +4,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QTableView>
+#include <utility>
 
 #include "app/curves/core/NotificationNames.h"
 #include "app/curves/core/PrintedLines.h"
@@ -100,6 +102,10 @@ void qcv2LinearizationViewController::connectActions() {
                                        [this] { didChangeSmoothingWindowSizeTextEntrie(); },
                                        [this](int position) { didChangeSplineSmoothingSlider(position); },
                                        [this] { didChangeSplineSmoothingTextField(); }});
+    for (QSlider* slider : {movingAverageSmoothingSlider, splineSmoothingSlider})
+        onUserSliderDrag(
+            slider, [this] { smoothingDragStarted(); },
+            [this](bool backWherePressed) { smoothingDragEnded(backWherePressed); });
     connect(f.loadQuadFilePressed, &QPushButton::clicked, this, &qcv2LinearizationViewController::loadQuadFilePressed);
     QAbstractButton* const channelButtons[] = {showKCurve,  showCCurve,  showMCurve,   showYCurve, showLCCurve,
                                                showLMCurve, showLKCurve, showLLKCurve, OrVLabel,   GrMkLabel};
@@ -130,28 +136,30 @@ void qcv2LinearizationViewController::showDmax() { dMaxLabel->setText(twoDecimal
 
 // --- the one road -----------------------------------------------------------
 
-void qcv2LinearizationViewController::recompute(Change change) {
+void qcv2LinearizationViewController::recompute(Change change, bool held) {
     switch (change) {
     case Change::correction:
     case Change::measurementTyped:
         model.updateCorrection();
         // Without measurements there is no correction, and nothing to say
         // about the quad either.
-        if (model.correctionCurve->correctionCurveArray) updateCorrectedQuad();
+        if (model.correctionCurve->correctionCurveArray) updateCorrectedQuad(held);
         break;
-    case Change::quadFile: updateCorrectedQuad(); break;
+    case Change::quadFile: updateCorrectedQuad(held); break;
     case Change::quadCurvesShown: break;
     }
     show(linearization::shownOf(model, channelShown, change));
 }
 
-void qcv2LinearizationViewController::updateCorrectedQuad() { model.linearizeQuad(); }
+void qcv2LinearizationViewController::updateCorrectedQuad(bool held) {
+    if (!model.linearizeQuad()) return;
+    curves_.computed(*model.quadData->outputQuadCurveArray, held);
+    if (curves_.holdsEdits()) model.takeEditedCurves(curves_.inForce());
+}
 
 void qcv2LinearizationViewController::show(linearization::LinearizationShown shown) {
     if (shown.lightness) updateMeasurementGraph(std::move(*shown.lightness));
-    if (shown.ramps)
-        platform::NotificationCenter::defaultCenter().post(curves::NotificationName::updatedColorInkArrays(),
-                                                           std::move(*shown.ramps));
+    if (shown.ramps) postRamps(std::move(*shown.ramps));
     if (shown.quadCurves) drawQuadCurveGraph(std::move(*shown.quadCurves));
 }
 
@@ -166,8 +174,14 @@ void qcv2LinearizationViewController::drawQuadCurveGraph(linearization::QuadCurv
 
 void qcv2LinearizationViewController::postColorInkArrays(const std::vector<curves::CIELab>& first,
                                                          const std::vector<curves::CIELab>& second) {
+    postRamps(linearization::rampsForPanels(first, second));
+}
+
+void qcv2LinearizationViewController::postRamps(LabRampsPayload ramps) {
+    if (ramps == rampsPosted_) return;
+    rampsPosted_ = ramps;
     platform::NotificationCenter::defaultCenter().post(curves::NotificationName::updatedColorInkArrays(),
-                                                       linearization::rampsForPanels(first, second));
+                                                       std::move(ramps));
 }
 
 // --- loading measurements ---------------------------------------------------
@@ -184,8 +198,10 @@ bool qcv2LinearizationViewController::takeMeasurementFile(const std::shared_ptr<
     // The panels show the rows as read until the correction follows.
     postColorInkArrays(model.rawMeasurements, {});
     // Rows flagged in the file before are not this file's rows: its flags
-    // come from its own find-errors run.
+    // come from its own find-errors run. Curves edited from the file before
+    // go with it.
     errorIndexies.clear();
+    curves_.startAfresh();
     reloadTable();
     showDmax();
     model.restartCorrection();
@@ -243,14 +259,9 @@ void qcv2LinearizationViewController::didChangeSmoothingWindowSizeTextEntrie() {
     if (const auto window = smoothing_->windowOfTypedValue()) applyMovingAverageWindow(*window);
 }
 
-// A setting the user leaves as it was in force recomputes nothing: the
-// correction would come out the same, and curves finished in the curve
-// editor from it would be dropped for nothing. (Neighbouring slider
-// positions, and the numbers typed between them, can make the same window.)
 void qcv2LinearizationViewController::applyMovingAverageWindow(int window) {
-    if (window == model.avgWindowSize) return;
     model.avgWindowSize = window;
-    recompute(Change::correction);
+    recompute(Change::correction, smoothingDragHeld());
 }
 
 void qcv2LinearizationViewController::didChangeSplineSmoothingSlider(int position) {
@@ -262,10 +273,33 @@ void qcv2LinearizationViewController::didChangeSplineSmoothingTextField() {
 }
 
 void qcv2LinearizationViewController::applySplineSmoothing(double strength) {
-    const double percent = linearization::splinePercentOf(strength);
-    if (percent == model.splinePercent) return;
-    model.splinePercent = percent;
-    recompute(Change::correction);
+    model.splinePercent = linearization::splinePercentOf(strength);
+    recompute(Change::correction, smoothingDragHeld());
+}
+
+bool qcv2LinearizationViewController::smoothingDragHeld() const {
+    return movingAverageSmoothingSlider->isSliderDown() || splineSmoothingSlider->isSliderDown();
+}
+
+void qcv2LinearizationViewController::smoothingDragStarted() {
+    smoothingAtPress_ = Smoothing{model.avgWindowSize, model.splinePercent};
+}
+
+// A handle let go where it was pressed asks for nothing: the smoothing in
+// force at the press comes back, also one no position gives (a load's window
+// of 33). Otherwise the drag ends on the result of its last step.
+void qcv2LinearizationViewController::smoothingDragEnded(bool backWherePressed) {
+    const auto atPress = std::exchange(smoothingAtPress_, std::nullopt);
+    if (backWherePressed && atPress &&
+        (atPress->window != model.avgWindowSize || atPress->splinePercent != model.splinePercent)) {
+        model.avgWindowSize = atPress->window;
+        model.splinePercent = atPress->splinePercent;
+        recompute(Change::correction);
+        return;
+    }
+    if (!curves_.settle()) return;
+    if (curves_.holdsEdits()) model.takeEditedCurves(curves_.inForce());
+    show(linearization::shownOf(model, channelShown, Change::quadCurvesShown));
 }
 
 // --- sort, revert and find errors -------------------------------------------
@@ -305,11 +339,8 @@ void qcv2LinearizationViewController::updateManualCurveWithNotification(const pl
     if (!target) return;
     manualTargetPoints_ = curve->points;
     manualTargetOfPoints_ = *target;
-    // The target in force drawn again (Standard Compression pressed twice,
-    // Reset's first post) changes nothing.
-    if (*target == model.manualCurve) return;
     model.manualCurve = std::move(*target);
-    recompute(Change::correction);
+    recompute(Change::correction, curve->dragHeld);
     if (!model.correctionCurve->correctionCurveArray || !model.quadData)
         platform::printToStandardOutput(curves::printed::nothingToLinearize);
 }
@@ -326,9 +357,10 @@ bool qcv2LinearizationViewController::onEnterInTextField(int row, int column, do
     const auto step = static_cast<std::size_t>(row);
     const auto edited = MeasurementTableModel::editedRow(model.rawMeasurements[step], column, value);
     if (!edited) return false;
-    // A measured row typed again as it is asks for nothing: recomputing would
-    // change nothing, and would drop what was made from the rows in force
-    // (curves finished in an editor). A placeholder row typed as it shows
+    // A measured row typed again as it is asks for nothing: taken, it would
+    // have the sample panels show the rows as typed in place of the smoothed
+    // ones, for nothing. (Curves finished in an editor stay either way: the
+    // correction comes out the same.) A placeholder row typed as it shows
     // becomes a measurement.
     const bool measured = step < model.rawMeasurementsMeasured.size() && model.rawMeasurementsMeasured[step];
     if (measured && *edited == model.rawMeasurements[step]) return true;

@@ -12,6 +12,7 @@
 #include "app/curves/core/CIELab.h"
 #include "app/curves/core/Enumerations.h"
 #include "app/curves/linearization/LinearizationDataModel.h"
+#include "app/ui/editors/CurvesInForce.h"
 #include "app/ui/editors/CustomCurveEditorDelegate.h"
 #include "app/ui/linearization/LinearizationShown.h"
 #include "app/ui/widgets/ZWDropView.h"
@@ -99,9 +100,11 @@ public:
     // The one road every user action ends in. The model brings up to date
     // what `change` made stale: the correction (and then the corrected quad
     // curves, once there is a correction), or the corrected curves of a new
-    // .quad file, or nothing when only the showing changed. Then the screen
-    // shows the model.
-    void recompute(Change change);
+    // .quad file, or nothing when only the showing changed. Which curves
+    // stay in force is decided at the result (CurvesInForce): a step of a
+    // gesture still `held` shows its curves live. Then the screen shows the
+    // model; samples the panels already show are not posted again.
+    void recompute(Change change, bool held = false);
     // Shows what the value holds and leaves the rest as it is.
     using QWidget::show;
     void show(linearization::LinearizationShown shown);
@@ -109,7 +112,7 @@ public:
     // model; the lightness graph plotted; the quad-curve graph given its
     // curves (switched-off channels as zeros), the corrected ones kept as
     // quadCurveArrayForGraph.
-    void updateCorrectedQuad();
+    void updateCorrectedQuad(bool held = false);
     void updateMeasurementGraph(LightnessCurves lightness);
     void drawQuadCurveGraph(linearization::QuadCurvesShown curves);
 
@@ -151,6 +154,13 @@ private:
     void viewDidLoad();
     void connectActions();
     void updateManualCurveWithNotification(const platform::Notification& notification);
+    // Whether a smoothing slider's handle is held: its moves are steps of
+    // one gesture.
+    bool smoothingDragHeld() const;
+    void smoothingDragStarted();
+    void smoothingDragEnded(bool backWherePressed);
+    // Posts the samples to the colour-sample panels unless they show them.
+    void postRamps(LabRampsPayload ramps);
     // The points of the target in force, in percent: those the user drew it
     // through, or none (the straight target) once a load has put the
     // straight target back, or before any was drawn.
@@ -189,6 +199,14 @@ private:
     // those points.
     QVector<QPointF> manualTargetPoints_;
     std::vector<double> manualTargetOfPoints_;
+    CurvesInForce curves_;
+    LabRampsPayload rampsPosted_;
+    // The smoothing in force when a slider's handle was pressed.
+    struct Smoothing {
+        int window;
+        double splinePercent;
+    };
+    std::optional<Smoothing> smoothingAtPress_;
 };
 
 } // namespace appui

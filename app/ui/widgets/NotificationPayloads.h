@@ -13,10 +13,13 @@ namespace appui {
 // "com.Vellumcrest.updatedManualCurveControl" and
 // "com.Vellumcrest.updatedV2ManualCurveControl": a manual curve, 256
 // percentages, and the points it was drawn through (percent of the box, in
-// point order), from which the dialog shows that curve again.
+// point order), from which the dialog shows that curve again; and whether it
+// is a step of a drag still held, shown live until the curve the drag ends
+// on comes.
 struct ManualCurvePayload {
     std::vector<double> curve;
     QVector<QPointF> points;
+    bool dragHeld = false;
     bool operator==(const ManualCurvePayload&) const = default;
 };
 

@@ -87,9 +87,8 @@ bool TypedFieldTaker::typing() const { return field_.isModified(); }
 void TypedFieldTaker::takeTyping() {
     if (!typing()) return;
     field_.setModified(false);
-    // Typing that reads as the value shown asks for nothing: recomputing
-    // would change nothing, and would drop what was made from the value in
-    // force (curves finished in an editor).
+    // Typing that reads as the value shown asks for nothing, and the field
+    // shows the value as it was ("20" for "20.0").
     const auto typed = typedNumber(field_.text());
     if (typed && typed == typedNumber(inForce_)) {
         field_.setText(inForce_);

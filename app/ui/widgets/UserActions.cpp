@@ -3,6 +3,9 @@
 #include <QAbstractSlider>
 #include <QComboBox>
 #include <QEvent>
+#include <QMouseEvent>
+#include <optional>
+#include <utility>
 
 namespace appui {
 
@@ -16,6 +19,62 @@ void onUserSliderMove(QAbstractSlider* slider, std::function<void(int)> action) 
         slider->setValue(position);
         action(position);
     });
+}
+
+namespace {
+
+// A drag of the handle from press to release. Let go on the pixel where it
+// was pressed, the handle goes back to the position it was pressed at: the
+// hand came back where it began, and a pixel need not hold one position (a
+// slider narrower than its range skips some), so the position under it may
+// be another.
+class SliderDrag final : public QObject {
+public:
+    SliderDrag(QAbstractSlider& slider, std::function<void()> pressed, std::function<void(bool)> released)
+        : QObject(&slider),
+          slider_(slider) {
+        slider.installEventFilter(this);
+        connect(&slider, &QAbstractSlider::sliderPressed, this, [this, pressed = std::move(pressed)] {
+            position_ = slider_.sliderPosition();
+            // A handle taken other than by the pointer has no pixel.
+            pressedAt_ = std::exchange(lastPress_, std::nullopt);
+            lastRelease_.reset();
+            pressed();
+        });
+        connect(&slider, &QAbstractSlider::sliderReleased, this, [this, released = std::move(released)] {
+            const auto releasedAt = std::exchange(lastRelease_, std::nullopt);
+            const bool back = (pressedAt_ && releasedAt && pixelAt(*releasedAt) == pixelAt(*pressedAt_)) ||
+                              slider_.sliderPosition() == position_;
+            // Set as the user's own move, which it is: the actions follow it.
+            if (back && slider_.sliderPosition() != position_) slider_.setSliderPosition(position_);
+            released(back);
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) lastPress_ = static_cast<QMouseEvent*>(event)->position();
+        if (event->type() == QEvent::MouseButtonRelease) lastRelease_ = static_cast<QMouseEvent*>(event)->position();
+        return false;
+    }
+
+private:
+    int pixelAt(QPointF at) const {
+        return static_cast<int>(slider_.orientation() == Qt::Horizontal ? at.x() : at.y());
+    }
+
+    QAbstractSlider& slider_;
+    int position_ = 0;
+    std::optional<QPointF> pressedAt_;
+    std::optional<QPointF> lastPress_;
+    std::optional<QPointF> lastRelease_;
+};
+
+} // namespace
+
+void onUserSliderDrag(QAbstractSlider* slider, std::function<void()> pressed,
+                      std::function<void(bool backWherePressed)> released) {
+    new SliderDrag(*slider, std::move(pressed), std::move(released));
 }
 
 namespace {
