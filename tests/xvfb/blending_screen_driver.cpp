@@ -8,7 +8,6 @@
 //   state printer=<n> inkset=<name> media=<name> toner=<name> channels=<n>
 //         tone=<the nine tone sliders' values> lab=<the nine Lab read-outs>
 //   lnotes <the linearization notes, line feeds as \n>  when they change
-//   menu <title>                      a menu of the menu bar is open
 //   editor shown=<graph|channel> gamma=<shown> boost=<shown> channel=<pop-up index>
 //          focus=<control with the keyboard> channels=<pop-up items> points=<n>
 //          ordered=<0|1> axis=<top axis labels>
@@ -19,15 +18,8 @@
 //                                     "editor closed" when it closes
 //   notes <the summary's cyan line>   when the blend summary changes
 //   preview <generation> <w> <h> <dark rgb> <mid rgb> <light rgb>
-//   open <name>, open none            a pop-up's list is open and takes the keys; none is
-//                                     open any more
-//   dialog <title>                    a file dialog has opened and has the keyboard
-//   alert <title>                     an alert has opened and has the keyboard
-//   dialog closed, alert closed       it no longer has the keyboard
 //   linearization quad=<file shown> channels=<n> measured=<file shown> linearized=<channels>
 //                                     the linearization screen, when it changes
-//   active <title>                    the window that has the keyboard, when it changes
-//   focus <object name>|none          the widget that has the keyboard focus, when it changes
 //   smoothing window=<n> spline=<weight> export=<pop-up index>
 //                                     the linearization's settings, when they change
 //   manual fields=<input>|<output> points=<x,y;...>  the manual target dialog's fields
@@ -41,6 +33,11 @@
 //                                     pointer is over it, when they change
 //   alt <down|up> <n>                 the Alt key as the application last received
 //                                     it, after the "button" lines it brought
+//   clipboard <text>                  the clipboard's text, when it changes
+// and what any window shows (window_reports.h): the keyboard, the focus and
+// what the focused control holds, dialogs, alerts, menus, pop-up lists, the
+// mouse input handled, and "drawn" once the file XVFB_DRAW_REQUEST names
+// appears.
 //
 //   blending_screen_driver window          the window, until it closes
 //   blending_screen_driver as-opened       the same at the size it opens at
@@ -49,16 +46,12 @@
 //        <largest value of each channel, comma-separated>" or "unreadable"
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -87,6 +80,7 @@
 #include "app/ui/shell/ApplicationShell.h"
 #include "app/ui/shell/MainWindow.h"
 #include "platform/FileIO.h"
+#include "window_reports.h"
 
 namespace {
 
@@ -253,19 +247,16 @@ int runWindow(bool asOpened) {
     // What changes later than an action: the summary, the preview, dialogs.
     QString lastNotes;
     std::uint64_t lastPreview = 0;
-    QWidget* lastDialog = nullptr;
-    QMessageBox* lastAlert = nullptr;
-    QComboBox* lastOpen = nullptr;
     QString lastLinearizationNotes;
-    QMenu* lastMenu = nullptr;
-    QPointer<appui::CustomCurveEditorVC> lastEditor;
     QString lastEditorState;
     QString lastLinearization;
     QString lastSmoothing;
     QString lastManual;
-    QPointer<QWidget> lastActive;
-    QString lastFocus = QStringLiteral("-");
     QHash<QString, QString> lastButtons;
+    const WindowReports reports(printLine, qEnvironmentVariable("XVFB_DRAW_REQUEST"));
+    QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, [] {
+        printLine(QStringLiteral("clipboard ") + QApplication::clipboard()->text());
+    });
     AltKeyWatch alt;
     qApp->installEventFilter(&alt);
     int lastAltEvents = 0;
@@ -294,51 +285,15 @@ int runWindow(bool asOpened) {
                           .arg(rgb(picture.pixel(x, picture.height() / 2)))
                           .arg(rgb(picture.pixel(x, picture.height() * 9 / 10))));
         }
-        // Reported once they have the keyboard: keys typed before would go
-        // elsewhere.
-        QWidget* dialog = nullptr;
-        QMessageBox* alert = nullptr;
-        QWidget* active = QApplication::activeWindow();
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top != active || !top->isVisible()) continue;
-            if (qobject_cast<QFileDialog*>(top)) dialog = top;
-            if (auto* box = qobject_cast<QMessageBox*>(top)) alert = box;
-        }
-        QComboBox* open = nullptr;
-        for (QComboBox* popUp : popUps)
-            if (popUp->view()->isVisible()) open = popUp;
-        for (QComboBox* listed :
-             {linearization->exportFileOptionsPopupButton, lastEditor ? lastEditor->curveNameList : nullptr})
-            if (listed && listed->view()->isVisible()) open = listed;
-        if (open != lastOpen) {
-            lastOpen = open;
-            printLine(open ? QStringLiteral("open ") + open->objectName() : QStringLiteral("open none"));
-        }
-        if (dialog != lastDialog) {
-            lastDialog = dialog;
-            printLine(dialog ? QStringLiteral("dialog ") + dialog->windowTitle() : QStringLiteral("dialog closed"));
-        }
-        if (alert != lastAlert) {
-            lastAlert = alert;
-            printLine(alert ? QStringLiteral("alert ") + alert->text() : QStringLiteral("alert closed"));
-        }
         const QString linearizationNotes = linearization->quadNotesOutlet->toPlainText();
         if (linearizationNotes != lastLinearizationNotes) {
             lastLinearizationNotes = linearizationNotes;
             printLine(QStringLiteral("lnotes ") + QString(linearizationNotes).replace('\n', QStringLiteral("\\n")));
         }
-        QMenu* menu = nullptr;
-        for (QAction* action : window.menuBar()->actions())
-            if (action->menu() && action->menu()->isVisible()) menu = action->menu();
-        if (menu != lastMenu) {
-            lastMenu = menu;
-            if (menu) printLine(QStringLiteral("menu ") + QString(menu->title()).remove('&'));
-        }
         appui::CustomCurveEditorVC* editor = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* curves = qobject_cast<appui::CustomCurveEditorVC*>(top); curves && curves->isVisible())
                 editor = curves;
-        lastEditor = editor;
         // The manual target dialog: where its controls are, then its fields
         // and its points (percent of the box), each time they change.
         QString manualNow;
@@ -418,16 +373,6 @@ int runWindow(bool asOpened) {
         if (smoothing != lastSmoothing) {
             lastSmoothing = smoothing;
             printLine(smoothing);
-        }
-        if (QApplication::activeWindow() != lastActive) {
-            lastActive = QApplication::activeWindow();
-            if (lastActive) printLine(QStringLiteral("active ") + lastActive->windowTitle());
-        }
-        const QWidget* focus = QApplication::focusWidget();
-        const QString focusNow = focus ? focus->objectName() : QString();
-        if (focusNow != lastFocus) {
-            lastFocus = focusNow;
-            printLine(QStringLiteral("focus ") + (focus ? focusNow : QStringLiteral("none")));
         }
     });
     watch.start(30);

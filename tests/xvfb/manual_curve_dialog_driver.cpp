@@ -14,7 +14,9 @@
 // "curve <count> <value at 0, 1/4, 1/2, 3/4 and the end>" per posted curve,
 // followed by "points <count>" for the editor; "fields <input> <output>"
 // whenever the dialog's fields change; "title <text>" when the OK button's
-// title changes; "ready panels <blend curves>" once the panels are drawn.
+// title changes; "ready panels <blend curves>" once the panels are drawn;
+// and what any window shows (window_reports.h), with "drawn" once the file
+// XVFB_DRAW_REQUEST names appears.
 // The program ends when the window closes (the panels: when killed).
 #include <QApplication>
 #include <QLineEdit>
@@ -39,6 +41,7 @@
 #include "app/ui/linearization/InkSampleViewPanelController.h"
 #include "app/ui/widgets/NotificationPayloads.h"
 #include "platform/NotificationCenter.h"
+#include "window_reports.h"
 
 namespace {
 
@@ -191,6 +194,8 @@ int runPanels(bool thenEmpty) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    const WindowReports reports([](const QString& line) { printLine(line.toStdString()); },
+                                qEnvironmentVariable("XVFB_DRAW_REQUEST"));
     const std::string mode = argc > 1 ? argv[1] : "linearization";
     if (mode == "editor") return runEditor();
     if (mode == "panels" || mode == "panels-empty") return runPanels(mode == "panels-empty");
