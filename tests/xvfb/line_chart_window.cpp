@@ -11,6 +11,8 @@
 //                   flick VX VY released T", the pointer's velocity over the
 //                   last 100 ms before the latest release (pixels per second)
 //                   and the chart's x translation at that release
+//   interval        the double-click interval: two presses closer in time
+//                   (by the events' own timestamps) are one double click: "N" ms
 //   quit            closes the window
 // The line, candlestick, bubble and scatter charts answer
 //   pixel I         where entry I of the first data set is on the screen: "x y"
@@ -59,6 +61,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSocketNotifier>
+#include <QStyleHints>
 #include <QStringList>
 #include <QTimer>
 
@@ -419,6 +422,8 @@ private:
                   " " + std::to_string(view_->height()));
         } else if (command == QLatin1String("input")) {
             reply(input_.text());
+        } else if (command == QLatin1String("interval")) {
+            reply(std::to_string(QGuiApplication::styleHints()->mouseDoubleClickInterval()));
         } else if (!answerKind(words)) {
             reply("unknown");
         }

@@ -82,14 +82,18 @@ void WindowReports::printChanged(const QString& key, const QString& line) {
     auto at = last_.find(key);
     if (at != last_.end() && *at == line) return;
     last_.insert(key, line);
-    print_(line);
+    pending_ << line;
 }
 
+// The lines of one moment are printed at once, so that a script never
+// reads the focus without what the focused field holds.
 void WindowReports::report() {
     reportWindows();
     reportPopups();
     reportFocus();
     reportInput();
+    if (!pending_.isEmpty()) print_(pending_.join(QLatin1Char('\n')));
+    pending_.clear();
     drawOnRequest();
 }
 

@@ -29,6 +29,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 
@@ -55,6 +56,7 @@ private:
     QString drawRequest_;
     QTimer timer_;
     QHash<QString, QString> last_;
+    QStringList pending_;
     int presses_ = 0;
     int releases_ = 0;
     int wheels_ = 0;

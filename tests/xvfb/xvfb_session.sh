@@ -102,6 +102,22 @@ key_then() {
   xdotool key "$1"
   await_output "$out" "$2" "$at" >/dev/null || fail "after the key $1, no line matching '$2'"
 }
+# key_changes KEY KIND: one key, then a report of the kind ("value NAME")
+# other than the last one before the key.
+changed_from() { [[ $(last_report "$1") != "$2" ]]; }
+key_changes() {
+  local before
+  before=$(last_report "$2")
+  xdotool key "$1"
+  wait_for "$deadline_seconds" changed_from "$2" "$before" || fail "after the key $1, '$before' stayed"
+}
+# with_reports FILE COMMAND...: the command with the reports of another
+# program (another window the test compares with).
+with_reports() {
+  local out=$1
+  shift
+  "$@"
+}
 # click_at X Y: a click there, once the program has handled it.
 click_at() {
   local at
