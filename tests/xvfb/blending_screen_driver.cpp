@@ -1,7 +1,8 @@
 // The application's main window on a real display, reporting what a script
 // driving it with real X input needs to know, one line each:
 //
-//   ready <name> <x> <y> <w> <h>      where a control is on screen (global pixels)
+//   ready <name> <x> <y> <w> <h>      where a shown control is on the screen (global
+//                                     pixels), once the window is on it and when it moves
 //   handle <slider> <x> <y>           the centre of a slider's knob
 //   popup <name> <index> <text>       a pop-up's selected item, when it changes
 //   slider <name> <value>             a tone slider's value, when it changes
@@ -99,8 +100,6 @@ QString geometryLine(const QWidget* widget) {
         .arg(widget->width())
         .arg(widget->height());
 }
-
-void printGeometry(const QWidget* widget) { printLine(geometryLine(widget)); }
 
 QString handleLine(const QSlider* slider) {
     QStyleOptionSlider option;
@@ -244,6 +243,65 @@ int runWindow(bool asOpened) {
             printLine(QStringLiteral("slider %1 %2").arg(slider->objectName()).arg(value));
         });
 
+    auto* linearization = window.linearizationScreen();
+    // Where the controls are on the screen: printed once the window is on
+    // it, and again for each one that moves (a screen shown or scrolled).
+    const QStringList linearizationControls{QStringLiteral("loadQuadFilePressed"),
+                                            QStringLiteral("loadMeasurmentData"),
+                                            QStringLiteral("CustomCurveEditor"),
+                                            QStringLiteral("ShowManualCurve"),
+                                            QStringLiteral("quadNotesOutlet"),
+                                            QStringLiteral("saveButtonPressed"),
+                                            QStringLiteral("exportFileOptionsPopupButton"),
+                                            QStringLiteral("movingAverageSmoothingSlider"),
+                                            QStringLiteral("splineSmoothingSlider"),
+                                            QStringLiteral("ogMeasurementTableView"),
+                                            QStringLiteral("sortButton"),
+                                            QStringLiteral("movingAverageSmoothingWindowSizeLabel"),
+                                            QStringLiteral("splineSmoothingSliderLabel")};
+    QList<QWidget*> placed;
+    for (QComboBox* popUp : popUps) placed << popUp;
+    for (QSlider* slider : sliders) placed << slider;
+    for (const char* name : {"loadImageButton", "saveQuadButton", "mainImageView", "blendedSampleView", "inkPercentGraph"})
+        placed << screen->findChild<QWidget*>(QString::fromLatin1(name));
+    for (const QString& name : linearizationControls) placed << linearization->findChild<QWidget*>(name);
+    QHash<const QWidget*, QString> lastPlaces;
+    QString lastTabPlace;
+    const auto printPlaces = [&] {
+        if (!isOnScreen(&window)) return;
+        for (QWidget* control : placed) {
+            if (!control || !control->isVisible()) continue;
+            QString place = geometryLine(control);
+            if (auto* slider = qobject_cast<QSlider*>(control)) place += "\n" + handleLine(slider);
+            if (lastPlaces.value(control) == place) continue;
+            lastPlaces.insert(control, place);
+            printLine(place);
+        }
+        const QRect tab = tabs->tabBar()->tabRect(1);
+        const QPoint at = tabs->tabBar()->mapToGlobal(tab.topLeft());
+        const QString tabPlace = QStringLiteral("ready linearizationTab %1 %2 %3 %4")
+                                     .arg(at.x())
+                                     .arg(at.y())
+                                     .arg(tab.width())
+                                     .arg(tab.height());
+        if (tabPlace == lastTabPlace) return;
+        // The first time: the window's state with its places.
+        if (lastTabPlace.isEmpty()) printState();
+        lastTabPlace = tabPlace;
+        printLine(tabPlace);
+    };
+    // Knob positions follow the values.
+    for (QSlider* slider : sliders)
+        QObject::connect(slider, &QSlider::valueChanged, slider, [slider] { printHandle(slider); });
+    // A scrolled screen moves its controls: their places follow the line.
+    for (QScrollArea* scroller : window.findChildren<QScrollArea*>()) {
+        auto* bar = scroller->verticalScrollBar();
+        QObject::connect(bar, &QScrollBar::valueChanged, scroller, [=, &printPlaces](int value) {
+            printLine(QStringLiteral("scroll %1 %2 %3").arg(scroller->objectName()).arg(value).arg(bar->maximum()));
+            printPlaces();
+        });
+    }
+
     // What changes later than an action: the summary, the preview, dialogs.
     QString lastNotes;
     std::uint64_t lastPreview = 0;
@@ -260,9 +318,9 @@ int runWindow(bool asOpened) {
     AltKeyWatch alt;
     qApp->installEventFilter(&alt);
     int lastAltEvents = 0;
-    auto* linearization = window.linearizationScreen();
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
+        printPlaces();
         const QString notes = QString::fromStdString(screen->quadData->quadNotes.value_or(""));
         if (notes != lastNotes) {
             lastNotes = notes;
@@ -377,61 +435,6 @@ int runWindow(bool asOpened) {
     });
     watch.start(30);
 
-    QTimer::singleShot(500, [=] {
-        for (QComboBox* popUp : popUps) printGeometry(popUp);
-        for (QSlider* slider : sliders) {
-            printGeometry(slider);
-            printHandle(slider);
-        }
-        for (const char* name :
-             {"loadImageButton", "saveQuadButton", "mainImageView", "blendedSampleView", "inkPercentGraph"})
-            printGeometry(screen->findChild<QWidget*>(QString::fromLatin1(name)));
-        const QRect tab = tabs->tabBar()->tabRect(1);
-        const QPoint at = tabs->tabBar()->mapToGlobal(tab.topLeft());
-        printLine(QStringLiteral("ready linearizationTab %1 %2 %3 %4")
-                      .arg(at.x())
-                      .arg(at.y())
-                      .arg(tab.width())
-                      .arg(tab.height()));
-        printState();
-    });
-    // The linearization screen's buttons are placed once its tab is shown.
-    const QStringList linearizationControls{QStringLiteral("loadQuadFilePressed"),
-                                            QStringLiteral("loadMeasurmentData"),
-                                            QStringLiteral("CustomCurveEditor"),
-                                            QStringLiteral("ShowManualCurve"),
-                                            QStringLiteral("quadNotesOutlet"),
-                                            QStringLiteral("saveButtonPressed"),
-                                            QStringLiteral("exportFileOptionsPopupButton"),
-                                            QStringLiteral("movingAverageSmoothingSlider"),
-                                            QStringLiteral("splineSmoothingSlider"),
-                                            QStringLiteral("ogMeasurementTableView"),
-                                            QStringLiteral("sortButton"),
-                                            QStringLiteral("movingAverageSmoothingWindowSizeLabel"),
-                                            QStringLiteral("splineSmoothingSliderLabel")};
-    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [=] {
-        QTimer::singleShot(300, [=] {
-            for (const QString& name : linearizationControls)
-                if (auto* button = linearization->findChild<QWidget*>(name)) printGeometry(button);
-        });
-    });
-    // Knob positions follow the values.
-    for (QSlider* slider : sliders)
-        QObject::connect(slider, &QSlider::valueChanged, slider, [slider] { printHandle(slider); });
-    // A scrolled screen moves its controls: their places are reported again.
-    for (QScrollArea* scroller : window.findChildren<QScrollArea*>()) {
-        auto* bar = scroller->verticalScrollBar();
-        QObject::connect(bar, &QScrollBar::valueChanged, scroller, [=](int value) {
-            printLine(QStringLiteral("scroll %1 %2 %3").arg(scroller->objectName()).arg(value).arg(bar->maximum()));
-            for (QComboBox* popUp : popUps) printGeometry(popUp);
-            for (QSlider* slider : sliders) {
-                printGeometry(slider);
-                printHandle(slider);
-            }
-            for (const QString& name : linearizationControls)
-                if (auto* control = linearization->findChild<QWidget*>(name)) printGeometry(control);
-        });
-    }
     return QApplication::exec();
 }
 

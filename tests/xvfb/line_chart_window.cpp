@@ -95,6 +95,7 @@
 #include "Charts/types/scatter/ScatterChartView.h"
 #include "Charts/views/GestureTracker.h"
 #include "Charts/views/PieRadarChartViewBase.h"
+#include "window_reports.h"
 #include "platform/NumberText.h"
 
 namespace {
@@ -831,8 +832,8 @@ int main(int argc, char** argv) {
     chart->setWindowTitle(kind + QStringLiteral(" chart"));
     chart->setGeometry(0, 0, 640, 400);
     chart->show();
-    // Ready once the window is mapped and has painted.
-    QTimer::singleShot(300, [chart] {
+    // Ready once the window is on the screen and has painted.
+    whenOnScreen({chart}, [chart] {
         chart->activateWindow();
         chart->repaint();
         std::fputs("ready\n", stdout);

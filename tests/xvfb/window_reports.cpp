@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTextEdit>
+#include <QWindow>
 #include <optional>
 
 namespace {
@@ -59,6 +60,21 @@ bool caretOf(const QWidget* widget, int& position, int& anchor) {
 }
 
 } // namespace
+
+bool isOnScreen(const QWidget* window) { return window->windowHandle() && window->windowHandle()->isExposed(); }
+
+// Looked at on every turn of a timer: there is no signal for it.
+void whenOnScreen(const QList<QWidget*>& windows, std::function<void()> then) {
+    auto* look = new QTimer(qApp);
+    QObject::connect(look, &QTimer::timeout, look, [=] {
+        for (const QWidget* window : windows)
+            if (!isOnScreen(window)) return;
+        look->stop();
+        look->deleteLater();
+        then();
+    });
+    look->start(10);
+}
 
 WindowReports::WindowReports(std::function<void(const QString&)> print, QString drawRequest)
     : print_(std::move(print)), drawRequest_(std::move(drawRequest)) {

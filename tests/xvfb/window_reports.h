@@ -27,11 +27,19 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
+
+class QWidget;
+
+// Whether the window is on the screen: laid out, mapped and exposed.
+bool isOnScreen(const QWidget* window);
+// Calls then() once every one of the windows is on the screen.
+void whenOnScreen(const QList<QWidget*>& windows, std::function<void()> then);
 
 class WindowReports : public QObject {
 public:
