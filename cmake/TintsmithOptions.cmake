@@ -25,8 +25,12 @@ endif()
 if(TINTSMITH_WERROR)
   target_compile_options(tintsmith_options INTERFACE -Werror)
 endif()
+# A target that is loaded into a program built without the sanitizers (a
+# test plugin loaded into the optimised application) cannot carry them: it
+# sets its property TINTSMITH_UNSANITIZED.
 if(TINTSMITH_SANITIZE)
+  set(_sanitized "$<NOT:$<BOOL:$<TARGET_PROPERTY:TINTSMITH_UNSANITIZED>>>")
   target_compile_options(tintsmith_options INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  target_link_options(tintsmith_options INTERFACE -fsanitize=address,undefined)
+    "$<${_sanitized}:-fsanitize=address$<COMMA>undefined;-fno-sanitize-recover=undefined;-fno-omit-frame-pointer>")
+  target_link_options(tintsmith_options INTERFACE "$<${_sanitized}:-fsanitize=address$<COMMA>undefined>")
 endif()

@@ -1,14 +1,14 @@
 // The application's main window on a real display, reporting what a script
 // driving it with real X input needs to know, one line each:
 //
-//   ready <name> <x> <y> <w> <h>      where a control is on screen (global pixels)
+//   ready <name> <x> <y> <w> <h>      where a shown control is on the screen (global
+//                                     pixels), once the window is on it and when it moves
 //   handle <slider> <x> <y>           the centre of a slider's knob
 //   popup <name> <index> <text>       a pop-up's selected item, when it changes
 //   slider <name> <value>             a tone slider's value, when it changes
 //   state printer=<n> inkset=<name> media=<name> toner=<name> channels=<n>
 //         tone=<the nine tone sliders' values> lab=<the nine Lab read-outs>
 //   lnotes <the linearization notes, line feeds as \n>  when they change
-//   menu <title>                      a menu of the menu bar is open
 //   editor shown=<graph|channel> gamma=<shown> boost=<shown> channel=<pop-up index>
 //          focus=<control with the keyboard> channels=<pop-up items> points=<n>
 //          ordered=<0|1> axis=<top axis labels>
@@ -19,15 +19,8 @@
 //                                     "editor closed" when it closes
 //   notes <the summary's cyan line>   when the blend summary changes
 //   preview <generation> <w> <h> <dark rgb> <mid rgb> <light rgb>
-//   open <name>, open none            a pop-up's list is open and takes the keys; none is
-//                                     open any more
-//   dialog <title>                    a file dialog has opened and has the keyboard
-//   alert <title>                     an alert has opened and has the keyboard
-//   dialog closed, alert closed       it no longer has the keyboard
 //   linearization quad=<file shown> channels=<n> measured=<file shown> linearized=<channels>
 //                                     the linearization screen, when it changes
-//   active <title>                    the window that has the keyboard, when it changes
-//   focus <object name>|none          the widget that has the keyboard focus, when it changes
 //   smoothing window=<n> spline=<weight> export=<pop-up index>
 //                                     the linearization's settings, when they change
 //   manual fields=<input>|<output> points=<x,y;...>  the manual target dialog's fields
@@ -41,6 +34,11 @@
 //                                     pointer is over it, when they change
 //   alt <down|up> <n>                 the Alt key as the application last received
 //                                     it, after the "button" lines it brought
+//   clipboard <text>                  the clipboard's text, when it changes
+// and what any window shows (window_reports.h): the keyboard, the focus and
+// what the focused control holds, dialogs, alerts, menus, pop-up lists, the
+// mouse input handled, and "drawn" once the file XVFB_DRAW_REQUEST names
+// appears.
 //
 //   blending_screen_driver window          the window, until it closes
 //   blending_screen_driver as-opened       the same at the size it opens at
@@ -49,16 +47,12 @@
 //        <largest value of each channel, comma-separated>" or "unreadable"
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -87,6 +81,7 @@
 #include "app/ui/shell/ApplicationShell.h"
 #include "app/ui/shell/MainWindow.h"
 #include "platform/FileIO.h"
+#include "window_reports.h"
 
 namespace {
 
@@ -105,8 +100,6 @@ QString geometryLine(const QWidget* widget) {
         .arg(widget->width())
         .arg(widget->height());
 }
-
-void printGeometry(const QWidget* widget) { printLine(geometryLine(widget)); }
 
 QString handleLine(const QSlider* slider) {
     QStyleOptionSlider option;
@@ -250,28 +243,84 @@ int runWindow(bool asOpened) {
             printLine(QStringLiteral("slider %1 %2").arg(slider->objectName()).arg(value));
         });
 
+    auto* linearization = window.linearizationScreen();
+    // Where the controls are on the screen: printed once the window is on
+    // it, and again for each one that moves (a screen shown or scrolled).
+    const QStringList linearizationControls{QStringLiteral("loadQuadFilePressed"),
+                                            QStringLiteral("loadMeasurmentData"),
+                                            QStringLiteral("CustomCurveEditor"),
+                                            QStringLiteral("ShowManualCurve"),
+                                            QStringLiteral("quadNotesOutlet"),
+                                            QStringLiteral("saveButtonPressed"),
+                                            QStringLiteral("exportFileOptionsPopupButton"),
+                                            QStringLiteral("movingAverageSmoothingSlider"),
+                                            QStringLiteral("splineSmoothingSlider"),
+                                            QStringLiteral("ogMeasurementTableView"),
+                                            QStringLiteral("sortButton"),
+                                            QStringLiteral("movingAverageSmoothingWindowSizeLabel"),
+                                            QStringLiteral("splineSmoothingSliderLabel")};
+    QList<QWidget*> placed;
+    for (QComboBox* popUp : popUps) placed << popUp;
+    for (QSlider* slider : sliders) placed << slider;
+    for (const char* name : {"loadImageButton", "saveQuadButton", "mainImageView", "blendedSampleView", "inkPercentGraph"})
+        placed << screen->findChild<QWidget*>(QString::fromLatin1(name));
+    for (const QString& name : linearizationControls) placed << linearization->findChild<QWidget*>(name);
+    QHash<const QWidget*, QString> lastPlaces;
+    QString lastTabPlace;
+    const auto printPlaces = [&] {
+        if (!isOnScreen(&window)) return;
+        for (QWidget* control : placed) {
+            if (!control || !control->isVisible()) continue;
+            QString place = geometryLine(control);
+            if (auto* slider = qobject_cast<QSlider*>(control)) place += "\n" + handleLine(slider);
+            if (lastPlaces.value(control) == place) continue;
+            lastPlaces.insert(control, place);
+            printLine(place);
+        }
+        const QRect tab = tabs->tabBar()->tabRect(1);
+        const QPoint at = tabs->tabBar()->mapToGlobal(tab.topLeft());
+        const QString tabPlace = QStringLiteral("ready linearizationTab %1 %2 %3 %4")
+                                     .arg(at.x())
+                                     .arg(at.y())
+                                     .arg(tab.width())
+                                     .arg(tab.height());
+        if (tabPlace == lastTabPlace) return;
+        // The first time: the window's state with its places.
+        if (lastTabPlace.isEmpty()) printState();
+        lastTabPlace = tabPlace;
+        printLine(tabPlace);
+    };
+    // Knob positions follow the values.
+    for (QSlider* slider : sliders)
+        QObject::connect(slider, &QSlider::valueChanged, slider, [slider] { printHandle(slider); });
+    // A scrolled screen moves its controls: their places follow the line.
+    for (QScrollArea* scroller : window.findChildren<QScrollArea*>()) {
+        auto* bar = scroller->verticalScrollBar();
+        QObject::connect(bar, &QScrollBar::valueChanged, scroller, [=, &printPlaces](int value) {
+            printLine(QStringLiteral("scroll %1 %2 %3").arg(scroller->objectName()).arg(value).arg(bar->maximum()));
+            printPlaces();
+        });
+    }
+
     // What changes later than an action: the summary, the preview, dialogs.
     QString lastNotes;
     std::uint64_t lastPreview = 0;
-    QWidget* lastDialog = nullptr;
-    QMessageBox* lastAlert = nullptr;
-    QComboBox* lastOpen = nullptr;
     QString lastLinearizationNotes;
-    QMenu* lastMenu = nullptr;
-    QPointer<appui::CustomCurveEditorVC> lastEditor;
     QString lastEditorState;
     QString lastLinearization;
     QString lastSmoothing;
     QString lastManual;
-    QPointer<QWidget> lastActive;
-    QString lastFocus = QStringLiteral("-");
     QHash<QString, QString> lastButtons;
+    const WindowReports reports(printLine, qEnvironmentVariable("XVFB_DRAW_REQUEST"));
+    QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, [] {
+        printLine(QStringLiteral("clipboard ") + QApplication::clipboard()->text());
+    });
     AltKeyWatch alt;
     qApp->installEventFilter(&alt);
     int lastAltEvents = 0;
-    auto* linearization = window.linearizationScreen();
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
+        printPlaces();
         const QString notes = QString::fromStdString(screen->quadData->quadNotes.value_or(""));
         if (notes != lastNotes) {
             lastNotes = notes;
@@ -294,51 +343,15 @@ int runWindow(bool asOpened) {
                           .arg(rgb(picture.pixel(x, picture.height() / 2)))
                           .arg(rgb(picture.pixel(x, picture.height() * 9 / 10))));
         }
-        // Reported once they have the keyboard: keys typed before would go
-        // elsewhere.
-        QWidget* dialog = nullptr;
-        QMessageBox* alert = nullptr;
-        QWidget* active = QApplication::activeWindow();
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top != active || !top->isVisible()) continue;
-            if (qobject_cast<QFileDialog*>(top)) dialog = top;
-            if (auto* box = qobject_cast<QMessageBox*>(top)) alert = box;
-        }
-        QComboBox* open = nullptr;
-        for (QComboBox* popUp : popUps)
-            if (popUp->view()->isVisible()) open = popUp;
-        for (QComboBox* listed :
-             {linearization->exportFileOptionsPopupButton, lastEditor ? lastEditor->curveNameList : nullptr})
-            if (listed && listed->view()->isVisible()) open = listed;
-        if (open != lastOpen) {
-            lastOpen = open;
-            printLine(open ? QStringLiteral("open ") + open->objectName() : QStringLiteral("open none"));
-        }
-        if (dialog != lastDialog) {
-            lastDialog = dialog;
-            printLine(dialog ? QStringLiteral("dialog ") + dialog->windowTitle() : QStringLiteral("dialog closed"));
-        }
-        if (alert != lastAlert) {
-            lastAlert = alert;
-            printLine(alert ? QStringLiteral("alert ") + alert->text() : QStringLiteral("alert closed"));
-        }
         const QString linearizationNotes = linearization->quadNotesOutlet->toPlainText();
         if (linearizationNotes != lastLinearizationNotes) {
             lastLinearizationNotes = linearizationNotes;
             printLine(QStringLiteral("lnotes ") + QString(linearizationNotes).replace('\n', QStringLiteral("\\n")));
         }
-        QMenu* menu = nullptr;
-        for (QAction* action : window.menuBar()->actions())
-            if (action->menu() && action->menu()->isVisible()) menu = action->menu();
-        if (menu != lastMenu) {
-            lastMenu = menu;
-            if (menu) printLine(QStringLiteral("menu ") + QString(menu->title()).remove('&'));
-        }
         appui::CustomCurveEditorVC* editor = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* curves = qobject_cast<appui::CustomCurveEditorVC*>(top); curves && curves->isVisible())
                 editor = curves;
-        lastEditor = editor;
         // The manual target dialog: where its controls are, then its fields
         // and its points (percent of the box), each time they change.
         QString manualNow;
@@ -419,74 +432,9 @@ int runWindow(bool asOpened) {
             lastSmoothing = smoothing;
             printLine(smoothing);
         }
-        if (QApplication::activeWindow() != lastActive) {
-            lastActive = QApplication::activeWindow();
-            if (lastActive) printLine(QStringLiteral("active ") + lastActive->windowTitle());
-        }
-        const QWidget* focus = QApplication::focusWidget();
-        const QString focusNow = focus ? focus->objectName() : QString();
-        if (focusNow != lastFocus) {
-            lastFocus = focusNow;
-            printLine(QStringLiteral("focus ") + (focus ? focusNow : QStringLiteral("none")));
-        }
     });
     watch.start(30);
 
-    QTimer::singleShot(500, [=] {
-        for (QComboBox* popUp : popUps) printGeometry(popUp);
-        for (QSlider* slider : sliders) {
-            printGeometry(slider);
-            printHandle(slider);
-        }
-        for (const char* name :
-             {"loadImageButton", "saveQuadButton", "mainImageView", "blendedSampleView", "inkPercentGraph"})
-            printGeometry(screen->findChild<QWidget*>(QString::fromLatin1(name)));
-        const QRect tab = tabs->tabBar()->tabRect(1);
-        const QPoint at = tabs->tabBar()->mapToGlobal(tab.topLeft());
-        printLine(QStringLiteral("ready linearizationTab %1 %2 %3 %4")
-                      .arg(at.x())
-                      .arg(at.y())
-                      .arg(tab.width())
-                      .arg(tab.height()));
-        printState();
-    });
-    // The linearization screen's buttons are placed once its tab is shown.
-    const QStringList linearizationControls{QStringLiteral("loadQuadFilePressed"),
-                                            QStringLiteral("loadMeasurmentData"),
-                                            QStringLiteral("CustomCurveEditor"),
-                                            QStringLiteral("ShowManualCurve"),
-                                            QStringLiteral("quadNotesOutlet"),
-                                            QStringLiteral("saveButtonPressed"),
-                                            QStringLiteral("exportFileOptionsPopupButton"),
-                                            QStringLiteral("movingAverageSmoothingSlider"),
-                                            QStringLiteral("splineSmoothingSlider"),
-                                            QStringLiteral("ogMeasurementTableView"),
-                                            QStringLiteral("sortButton"),
-                                            QStringLiteral("movingAverageSmoothingWindowSizeLabel"),
-                                            QStringLiteral("splineSmoothingSliderLabel")};
-    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [=] {
-        QTimer::singleShot(300, [=] {
-            for (const QString& name : linearizationControls)
-                if (auto* button = linearization->findChild<QWidget*>(name)) printGeometry(button);
-        });
-    });
-    // Knob positions follow the values.
-    for (QSlider* slider : sliders)
-        QObject::connect(slider, &QSlider::valueChanged, slider, [slider] { printHandle(slider); });
-    // A scrolled screen moves its controls: their places are reported again.
-    for (QScrollArea* scroller : window.findChildren<QScrollArea*>()) {
-        auto* bar = scroller->verticalScrollBar();
-        QObject::connect(bar, &QScrollBar::valueChanged, scroller, [=](int value) {
-            printLine(QStringLiteral("scroll %1 %2 %3").arg(scroller->objectName()).arg(value).arg(bar->maximum()));
-            for (QComboBox* popUp : popUps) printGeometry(popUp);
-            for (QSlider* slider : sliders) {
-                printGeometry(slider);
-                printHandle(slider);
-            }
-            for (const QString& name : linearizationControls)
-                if (auto* control = linearization->findChild<QWidget*>(name)) printGeometry(control);
-        });
-    }
     return QApplication::exec();
 }
 

@@ -39,7 +39,9 @@ is read once the window has had the gesture's input, screenshots are taken
 again until the window has repainted, and a gesture that the machine
 delivered as another one (by the events' own timestamps: two clicks too far
 apart for a double click, a drag whose last moves stalled before the
-release) is made again. Screenshots are kept in the folder named by the
+release) is made again. A gesture starts once the window has had the last
+one's release, and a click that must be one of its own starts a double-click
+interval after it. Screenshots are kept in the folder named by the
 second argument. Exits 0 when every check holds.
 """
 import math
@@ -51,6 +53,9 @@ import sys
 import tempfile
 import time
 
+
+
+DEADLINE = 90  # the seconds any wait gives the window or the display before the road fails
 
 
 class Failure(Exception):
@@ -71,7 +76,7 @@ def start_xvfb(log):
         written = numbers.read().decode().split()
         return written[-1] if written else ""
 
-    deadline = time.monotonic() + 90
+    deadline = time.monotonic() + DEADLINE
     while not last_number() and server.poll() is None and time.monotonic() < deadline:
         time.sleep(0.05)
     display = ""
@@ -112,7 +117,9 @@ class Window:
     def __init__(self, program, env):
         self.process = subprocess.Popen(program, stdin=subprocess.PIPE, stdout=subprocess.PIPE, env=env,
                                         text=True, bufsize=1)
-        self.expect("ready", 60)
+        self.expect("ready", DEADLINE)
+        self.interval = int(self.ask("interval")) / 1000
+        self.released_at = time.monotonic()
 
     def line(self, timeout):
         ready, _, _ = select.select([self.process.stdout], [], [], timeout)
@@ -131,7 +138,7 @@ class Window:
     def ask(self, command):
         self.process.stdin.write(command + "\n")
         self.process.stdin.flush()
-        return self.line(20)
+        return self.line(DEADLINE)
 
     def numbers(self, command):
         return [float(v) for v in self.ask(command).split()]
@@ -163,19 +170,20 @@ class Window:
                 "flick": (float(words[7]), float(words[8])), "released": float(words[10]),
                 "rotation": float(words[12])}
 
-    def await_releases(self, count, timeout=30):
+    def await_releases(self, count, timeout=DEADLINE):
         # X input reaches the window when the machine gets to it: the checks
         # read the state once the window has had the gesture's releases.
         deadline = time.time() + timeout
         while True:
             log = self.input()
             if log["releases"] >= count:
+                self.released_at = time.monotonic()
                 return log
             if time.time() > deadline:
                 raise Failure(f"the window had {log['releases']} of {count} releases after {timeout} s")
             time.sleep(0.05)
 
-    def await_rest(self, timeout=60):
+    def await_rest(self, timeout=DEADLINE):
         # The glide slows by the friction on every display tick: from a quick
         # flick that takes a couple of seconds, longer on a busy machine.
         deadline = time.time() + timeout
@@ -184,6 +192,19 @@ class Window:
             time.sleep(0.2)
             state = self.state()
         return state
+
+    def apart(self):
+        """Returns once a press sent now is a press of its own, not the second
+        of a double click. A double click is two presses closer than the
+        interval by the events' own timestamps, which the display server
+        stamps as it takes them: the last release was stamped before the
+        window had it, and a press sent now is stamped after, so the interval
+        counted from the window's having the release parts them however busy
+        the machine is. The one pause of these roads: this gesture is made of
+        time."""
+        remaining = self.released_at + self.interval + 0.05 - time.monotonic()
+        if remaining > 0:
+            time.sleep(remaining)
 
     def close(self):
         if self.process.poll() is None:
@@ -211,12 +232,16 @@ class Screen:
         ppm = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True, stdout=subprocess.PIPE).stdout
         return Image(ppm)
 
-    def count_until(self, name, colour, box, holds, timeout=20):
-        """Pixels near a colour in a box of a screenshot, shot again until the
-        count holds or the time is out: a busy machine repaints late."""
+    def count_until(self, name, colour, box, holds, timeout=DEADLINE, or_colour=None):
+        """Pixels near a colour (or near either of two) in a box of a
+        screenshot, shot again until the count holds or the time is out: a
+        busy machine repaints late."""
         deadline = time.time() + timeout
         while True:
-            count = self.shot(name).count_near(colour, *box)
+            image = self.shot(name)
+            count = image.count_near(colour, *box)
+            if or_colour:
+                count += image.count_near(or_colour, *box)
             if holds(count) or time.time() > deadline:
                 return count
             time.sleep(0.3)
@@ -273,7 +298,7 @@ def double_click(window, screen, x, y):
         if after["doubleclicks"] > before["doubleclicks"]:
             return
         print(f"retrying: the two clicks came as single clicks (attempt {attempt + 1})")
-        time.sleep(0.8)
+        window.apart()
     raise Failure(f"no double click reached the window in {ATTEMPTS} attempts")
 
 
@@ -294,7 +319,7 @@ def flick(window, screen, x, y):
         print(f"retrying: the pointer stood still before the release ({log['flick'][0]:.0f} px/s, "
               f"attempt {attempt + 1})")
         window.await_rest()
-        time.sleep(0.8)
+        window.apart()
     raise Failure(f"no drag was released while moving in {ATTEMPTS} attempts")
 
 
@@ -377,14 +402,14 @@ def run_pie(window, screen):
     check(lit > 15, f"the screenshot shows the slice moved out beyond the rim ({lit} pixels)")
 
     # A click beside the pie clears the highlight.
-    time.sleep(0.8)
+    window.apart()
     click(window, screen, *window.point(f"at 40 {radius + 30}"))
     state = window.state()
     check(state["highlight"] is None, "a click beside the pie clears the highlight")
     lit = screen.count_until("pie-2-cleared", SLICES[2], box_around(beyond, 2), lambda n: n == 0)
     check(lit == 0, f"the screenshot shows the slice back within the rim ({lit} pixels)")
 
-    time.sleep(0.8)
+    window.apart()
     check_arc_turn(window, screen, centre, radius * 0.7, 200, 60, 30, "the pie")
     slice_point = window.point("slice 2 0.6")
     lit = screen.count_until("pie-3-turned", SLICES[2], box_around(slice_point, 3), lambda n: n > 30)
@@ -392,7 +417,7 @@ def run_pie(window, screen):
 
     # A flick keeps the pie turning after the release, and it comes to rest.
     for attempt in range(5):
-        time.sleep(0.8)
+        window.apart()
         rotation = window.state()["rotation"]
         pressed, last = arc_drag(window, screen, centre, radius * 0.7, 30, 50, 10, 0.01, 0)
         released_at = (rotation + turned(pressed, last)) % 360
@@ -409,7 +434,7 @@ def run_pie(window, screen):
     check(lit > 30, f"the screenshot shows the pie as it came to rest ({lit} pixels)")
 
     # A press on the very centre, then a drag, leaves a finite angle.
-    time.sleep(0.8)
+    window.apart()
     releases = window.input()["releases"]
     screen.xdotool("mousemove", *centre, "mousedown", "1", "sleep", "0.05", "mousemove", centre[0] + 3,
                    centre[1] + 4, "sleep", "0.05", "mousemove", centre[0] + 30, centre[1] + 5, "sleep", "0.05",
@@ -437,7 +462,7 @@ def run_radar(window, screen):
     # A drag on the web turns the spokes and their labels: by 30 degrees,
     # so that no other label (they are 45 degrees apart) takes the place
     # of the first.
-    time.sleep(0.8)
+    window.apart()
     label_before = window.point("label 0")
     before = screen.shot("radar-2-before").count_near(LABEL, *box_around(label_before, 8))
     check(before > 10, f"the first spoke's label shows before the drag ({before} pixels)")
@@ -470,21 +495,20 @@ def highlight_of(state):
 def click_on(window, screen, at):
     """A click of its own (after the double-click interval); answers the
     chart's state once the window has had it."""
-    time.sleep(0.8)
+    window.apart()
     click(window, screen, at[0], at[1])
     return window.state()
 
 
 def bar_pixels(screen, name, at):
     """Pixels of the plain bar's colour, lit or not, around a point."""
-    lit = screen.count_until(name, PLAIN, box_around(at, 3), lambda n: n > 20)
-    return lit + screen.shot(name).count_near(darkened(PLAIN), *box_around(at, 3))
+    return screen.count_until(name, PLAIN, box_around(at, 3), lambda n: n > 20, or_colour=darkened(PLAIN))
 
 
 def check_zoom_about(window, screen, target):
     """A double click at the target zooms in by 1.4 about the pointer: the
     value under it stays under it."""
-    time.sleep(0.8)
+    window.apart()
     under = window.numbers(f"value {target[0]} {target[1]}")
     double_click(window, screen, target[0], target[1])
     state = window.state()
@@ -499,7 +523,7 @@ def check_pan_and_glide(window, screen):
     """A drag to the right across the chart's middle pans the content and,
     released while moving, glides on."""
     left, top, width, height = window.numbers("geometry")
-    time.sleep(0.8)
+    window.apart()
     start = window.state()["transX"]
     log = flick(window, screen, int(left + width * 0.5), int(top + height * 0.5))
     settled = window.await_rest()
@@ -577,7 +601,7 @@ def run_bars(window, screen, sideways):
     # value axes upright and inverted alike.
     for inverted in (0, 1):
         window.ask(f"invert {inverted}")
-        time.sleep(0.8)
+        window.apart()
         before = window.point("bar 0 6")
         flick(window, screen, *centre)
         window.await_rest()
@@ -705,7 +729,7 @@ def run(program, folder, kind="line"):
 
         # A second click on it clears the highlight (after the double-click
         # interval, so it is a click of its own).
-        time.sleep(0.8)
+        window.apart()
         click(window, screen, px, py + 3)
         state = window.state()
         check(state["highlight"] is None, "a second click clears the highlight")
@@ -714,7 +738,7 @@ def run(program, folder, kind="line"):
 
         # A double click zooms in by 1.4 about the pointer: the value under
         # the pointer stays there, the other points move away from it.
-        time.sleep(0.8)
+        window.apart()
         cx, cy = (int(v) for v in window.numbers("pixel 10"))
         cy += 20
         before_value = window.numbers(f"value {cx} {cy}")
@@ -735,7 +759,7 @@ def run(program, folder, kind="line"):
         check(circle > 5, f"the screenshot shows that point where the state says ({circle} pixels)")
 
         # A drag pans the content and, released while moving, glides on.
-        time.sleep(0.8)
+        window.apart()
         start_tx = window.state()["transX"]
         log = flick(window, screen, int(left + width * 0.5), int(top + height * 0.5))
         settled = window.await_rest()
@@ -753,7 +777,7 @@ def run(program, folder, kind="line"):
 
         # A second double click elsewhere, on the zoomed and panned chart,
         # zooms in by 1.4 again about the pointer: the value under it stays.
-        time.sleep(0.8)
+        window.apart()
         zoomed = window.state()
         check(zoomed["scaleX"] > 1.3 and zoomed["transX"] != start_tx and (zoomed["transX"], zoomed["transY"]) != (0, 0),
               f"the chart is zoomed and panned before the next zoom (translation {zoomed['transX']:.1f}, "

@@ -11,6 +11,8 @@
 //                   flick VX VY released T", the pointer's velocity over the
 //                   last 100 ms before the latest release (pixels per second)
 //                   and the chart's x translation at that release
+//   interval        the double-click interval: two presses closer in time
+//                   (by the events' own timestamps) are one double click: "N" ms
 //   quit            closes the window
 // The line, candlestick, bubble and scatter charts answer
 //   pixel I         where entry I of the first data set is on the screen: "x y"
@@ -59,6 +61,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSocketNotifier>
+#include <QStyleHints>
 #include <QStringList>
 #include <QTimer>
 
@@ -92,6 +95,7 @@
 #include "Charts/types/scatter/ScatterChartView.h"
 #include "Charts/views/GestureTracker.h"
 #include "Charts/views/PieRadarChartViewBase.h"
+#include "window_reports.h"
 #include "platform/NumberText.h"
 
 namespace {
@@ -419,6 +423,8 @@ private:
                   " " + std::to_string(view_->height()));
         } else if (command == QLatin1String("input")) {
             reply(input_.text());
+        } else if (command == QLatin1String("interval")) {
+            reply(std::to_string(QGuiApplication::styleHints()->mouseDoubleClickInterval()));
         } else if (!answerKind(words)) {
             reply("unknown");
         }
@@ -826,8 +832,8 @@ int main(int argc, char** argv) {
     chart->setWindowTitle(kind + QStringLiteral(" chart"));
     chart->setGeometry(0, 0, 640, 400);
     chart->show();
-    // Ready once the window is mapped and has painted.
-    QTimer::singleShot(300, [chart] {
+    // Ready once the window is on the screen and has painted.
+    whenOnScreen({chart}, [chart] {
         chart->activateWindow();
         chart->repaint();
         std::fputs("ready\n", stdout);

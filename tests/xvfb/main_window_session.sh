@@ -8,32 +8,38 @@ source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
 # The settings (Open Recent) of this run only.
 export XDG_CONFIG_HOME="$work/config"
 
-fail() { echo "FAIL: $*" >&2; echo "--- driver output" >&2; tail -n 40 "$out" >&2; exit 1; }
-
-# Waits until the output has a line matching the pattern (ERE) after line
-# $2 (default 0); prints the last such line.
-await() { await_output "$out" "$1" "${2:-0}" || fail "no line matching '$1'"; }
-mark() { wc -l <"$out"; }
-shot() { shot_into "$work" "$1"; }
 centre() { # name -> "x y" of the control's centre
   local x y w h
   read -r _ _ x y w h < <(grep "^ready $1 " "$out" | tail -n 1)
   echo "$((x + w / 2)) $((y + h / 2))"
 }
+click_on() { click_at $(centre "$1"); }
+# click_into NAME: a click on the control; returns once it has the keyboard.
+click_into() {
+  click_on "$1"
+  await_focus "$1"
+}
 
+# pick_in_list NAME COUNT: in NAME's open list, COUNT items down (up when
+# negative), each key once the list shows the one before highlighted; then
+# Return takes the item, and the list has closed.
+pick_in_list() {
+  local key=Down step=1 count=$2 row
+  if ((count < 0)); then key=Up step=-1 count=$((-count)); fi
+  row=$(await "^row $1 " "$(grep -n "^open $1\$" "$out" | tail -n 1 | cut -d: -f1)" | cut -d' ' -f3)
+  for _ in $(seq "$count"); do
+    row=$((row + step))
+    key_then "$key" "^row $1 $row\$"
+  done
+  key_then Return '^open none'
+}
 # A pop-up: click it open, move down to the item, take it.
-# The list a pop-up opened last has closed again, as the driver saw it: a list
-# reopened before the driver saw it close would never be reported open.
-list_closed() { [[ $(grep '^open ' "$out" | tail -n 1) =~ ^(open none)?$ ]]; }
 choose() { # pop-up name, number of items down (up when negative) from the current one
-  local at keys=() key=Down count=$2
-  wait_for "$deadline_seconds" list_closed || fail "a pop-up's list stays open"
+  local at
   at=$(mark)
-  xdotool mousemove $(centre "$1") click 1
+  click_on "$1"
   await "^open $1$" "$at" >/dev/null
-  if ((count < 0)); then key=Up count=$((-count)); fi
-  for _ in $(seq "$count"); do keys+=("$key"); done
-  xdotool key "${keys[@]}" Return
+  pick_in_list "$@"
   await "^popup $1 " "$at" >/dev/null
   await "^state " "$(grep -n "^popup $1 " "$out" | tail -n 1 | cut -d: -f1)" >/dev/null
 }
@@ -54,24 +60,23 @@ read_quad() {
 # window mode unless given.
 start_main_window() {
   start_xvfb "${1:-1280x1024}" "$work"
-  "$driver" "${2:-window}" >>"$out" 2>"$work/driver.err" &
+  XVFB_DRAW_REQUEST="$out.draw" "$driver" "${2:-window}" >>"$out" 2>"$work/driver.err" &
   driver_pid=$!
   xvfb_pids+=("$driver_pid")
   await '^state ' >/dev/null
   await '^ready inkPercentGraph ' >/dev/null
 }
 
-click_on() { xdotool mousemove $(centre "$1") click 1; }
-
-# Clicks a button that opens a file dialog, types the path and confirms it.
-through_dialog() { # button, dialog title (ERE), path
+# Clicks a button that opens a file dialog, types the path and confirms it;
+# returns once the dialog has closed.
+through_dialog() { # button, dialog title (ERE), path, screenshot name (optional)
   local at
   at=$(mark)
   click_on "$1"
   await "^dialog $2" "$at" >/dev/null
-  xdotool type --delay 15 "$3"
-  xdotool key Return
-  await '^dialog closed' "$at" >/dev/null
+  if [[ -n ${4:-} ]]; then shot "$4"; fi
+  type_into fileNameEdit "$3"
+  key_then Return '^dialog closed'
 }
 
 # Shows the linearization screen.

@@ -14,7 +14,10 @@
 // "curve <count> <value at 0, 1/4, 1/2, 3/4 and the end>" per posted curve,
 // followed by "points <count>" for the editor; "fields <input> <output>"
 // whenever the dialog's fields change; "title <text>" when the OK button's
-// title changes; "ready panels <blend curves>" once the panels are drawn.
+// title changes; "ready panels <blend curves>" once the panels are on the
+// screen and the curves posted;
+// and what any window shows (window_reports.h), with "drawn" once the file
+// XVFB_DRAW_REQUEST names appears.
 // The program ends when the window closes (the panels: when killed).
 #include <QApplication>
 #include <QLineEdit>
@@ -39,6 +42,7 @@
 #include "app/ui/linearization/InkSampleViewPanelController.h"
 #include "app/ui/widgets/NotificationPayloads.h"
 #include "platform/NotificationCenter.h"
+#include "window_reports.h"
 
 namespace {
 
@@ -108,7 +112,7 @@ int runDialog(bool linearization) {
     QObject::connect(dialog.get(), &QDialog::finished, qApp, &QApplication::quit);
     dialog->move(0, 0);
     dialog->show();
-    QTimer::singleShot(300, [&] {
+    whenOnScreen({dialog.get()}, [&] {
         printGeometry("editor", dialog->curveEditor);
         printGeometry("ok", dialog->okButton);
         printGeometry("output", dialog->outputValueLabel);
@@ -125,7 +129,7 @@ int runEditor() {
     editor.setWindowTitle(QStringLiteral("Point editor"));
     editor.move(0, 0);
     editor.show();
-    QTimer::singleShot(300, [&] { printGeometry("editor", &editor); });
+    whenOnScreen({&editor}, [&] { printGeometry("editor", &editor); });
     return QApplication::exec();
 }
 
@@ -177,13 +181,13 @@ int runPanels(bool thenEmpty) {
     samples.show();
 
     auto& center = platform::NotificationCenter::defaultCenter();
-    QTimer::singleShot(200, [&] {
+    whenOnScreen({&panel, &quadCurvesWindow, &samples}, [&] {
         center.post(curves::NotificationName::didUpdateBlendedQuadValues(), eightBlendedCurves());
         center.post(curves::NotificationName::updatedColorInkArrays(), linearizationRamps());
         if (thenEmpty)
             center.post(curves::NotificationName::didUpdateBlendedQuadValues(), appui::BlendedCurvesPayload());
+        printLine("ready panels " + std::to_string(thenEmpty ? 0 : 8));
     });
-    QTimer::singleShot(600, [&] { printLine("ready panels " + std::to_string(thenEmpty ? 0 : 8)); });
     return QApplication::exec();
 }
 
@@ -191,6 +195,8 @@ int runPanels(bool thenEmpty) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    const WindowReports reports([](const QString& line) { printLine(line.toStdString()); },
+                                qEnvironmentVariable("XVFB_DRAW_REQUEST"));
     const std::string mode = argc > 1 ? argv[1] : "linearization";
     if (mode == "editor") return runEditor();
     if (mode == "panels" || mode == "panels-empty") return runPanels(mode == "panels-empty");

@@ -25,29 +25,23 @@ mkdir -p "$work"
 
 source "$(dirname "$0")/main_window_session.sh"
 start_main_window
-# A slider: press on its knob, drag by a number of pixels, release.
+# A slider: press on its knob, drag by a number of pixels, release; returns
+# once the window has had the release.
 drag_slider() { # name, pixels
-  local hx hy i steps=6
+  local hx hy i steps=6 at
   read -r _ _ hx hy < <(grep "^handle $1 " "$out" | tail -n 1)
+  at=$(mark)
   xdotool mousemove "$hx" "$hy" mousedown 1
-  sleep 0.1
-  for i in $(seq $steps); do
-    xdotool mousemove $((hx + $2 * i / steps)) "$hy"
-    sleep 0.03
-  done
+  await '^input press ' "$at" >/dev/null
+  for i in $(seq $steps); do xdotool mousemove $((hx + $2 * i / steps)) "$hy"; done
+  at=$(mark)
   xdotool mouseup 1
-  sleep 0.3
+  await '^input release ' "$at" >/dev/null
 }
 
 # The save button, the save dialog, a typed path; waits for the file.
 save_quad() { # file, screenshot name (optional)
-  local at
-  at=$(mark)
-  xdotool mousemove $(centre saveQuadButton) click 1
-  await '^dialog ' "$at" >/dev/null
-  if [[ -n ${2:-} ]]; then shot "$2"; fi
-  xdotool type --delay 15 "$1"
-  xdotool key Return
+  through_dialog saveQuadButton '' "$1" "${2:-}"
   wait_for "$deadline_seconds" test -s "$1" || fail "the save dialog wrote no $(basename "$1")"
 }
 shot start
@@ -89,11 +83,7 @@ shot sliders
 convert -size 900x600 gradient:black-white -colorspace Gray -depth 8 "$work/wedge.tif"
 [[ $(identify -format '%[colorspace] %z' "$work/wedge.tif") == "Gray 8" ]] || fail "ImageMagick made no 8-bit grey TIFF"
 at=$(mark)
-xdotool mousemove $(centre loadImageButton) click 1
-await '^dialog Open an image file' "$at" >/dev/null
-shot open-dialog
-xdotool type --delay 15 "$work/wedge.tif"
-xdotool key Return
+through_dialog loadImageButton 'Open an image file' "$work/wedge.tif" open-dialog
 line=$(await '^preview [0-9]+ 900 600 ' "$at")
 read -r _ _ _ _ dark mid light <<<"$line"
 IFS=, read -r dr dg db <<<"$dark"
@@ -102,26 +92,20 @@ IFS=, read -r lr lg lb <<<"$light"
 [[ $dr -lt $mr && $mr -lt $lr ]] || fail "the toned picture does not run dark to light ($line)"
 # Warm with added cyan: the tone is not a neutral grey in the midtones.
 [[ $mr -ne $mb || $mg -ne $mb ]] || fail "the preview is not toned ($line)"
-sleep 0.3
 shot toned-preview
 
 at=$(mark)
 drag_slider yellowShadowSlider -60
 line2=$(await '^preview [0-9]+ 900 600 ' "$at")
 [[ "${line2#* * }" != "${line#* * }" ]] || fail "the preview did not follow the slider ($line2)"
-sleep 0.3
 shot toned-preview-after-slider
 
 # Another picture straight away: nothing the last dialog left (such as the
 # completion list of its name field) takes the click.
 convert -size 600x400 gradient:white-black -colorspace Gray -depth 8 "$work/second.tif"
 at=$(mark)
-xdotool mousemove $(centre loadImageButton) click 1
-await '^dialog Open an image file' "$at" >/dev/null
-xdotool type --delay 15 "$work/second.tif"
-xdotool key Return
+through_dialog loadImageButton 'Open an image file' "$work/second.tif"
 await '^preview [0-9]+ 600 400 ' "$at" >/dev/null
-sleep 0.3
 shot second-picture
 
 # --- the .quad through the save dialog, read back ---------------------------
@@ -172,21 +156,14 @@ IFS=, read -r -a largest <<<"$quad_largest"
   done
 } >"$work/wedge.txt"
 at=$(mark)
-xdotool mousemove $(centre linearizationTab) click 1
+click_on linearizationTab
 await '^ready loadQuadFilePressed ' "$at" >/dev/null
 at=$(mark)
-xdotool mousemove $(centre loadQuadFilePressed) click 1
-await '^dialog Choose a quad file' "$at" >/dev/null
-xdotool type --delay 15 "$work/blend.quad"
-xdotool key Return
+through_dialog loadQuadFilePressed 'Choose a quad file' "$work/blend.quad"
 await '^linearization quad=blend.quad channels=10 ' "$at" >/dev/null
 at=$(mark)
-xdotool mousemove $(centre loadMeasurmentData) click 1
-await '^dialog Choose a measurement file' "$at" >/dev/null
-xdotool type --delay 15 "$work/wedge.txt"
-xdotool key Return
+through_dialog loadMeasurmentData 'Choose a measurement file' "$work/wedge.txt"
 await '^linearization quad=blend.quad channels=10 measured=wedge.txt linearized=10$' "$at" >/dev/null
-sleep 0.5
 shot linearization-screen
 
 echo "blending screen under X: all checks passed"

@@ -31,7 +31,7 @@ await_scroll() { # scroller, value, after line
 # Turns the wheel over a control: 4 is a notch up, 5 a notch down.
 wheel_over() { # control, button, notches
   xdotool mousemove $(centre "$1")
-  xdotool click --repeat "$3" --delay 80 "$2"
+  notches "$2" "$3"
 }
 # Fails when a line of the kinds given came after line $1.
 nothing_changed() { # after, ERE of the lines that would say a setting changed, what
@@ -65,8 +65,9 @@ scrolls_only cyanHighlightSlider 5 3 $blend $((180 < max ? 180 : max)) '^(popup|
 
 # Clicked first, the slider takes the wheel.
 at=$(mark)
-xdotool mousemove $(last 'handle cyanHighlightSlider ' | cut -d' ' -f3,4) click 1
-xdotool click 5
+click_at $(last 'handle cyanHighlightSlider ' | cut -d' ' -f3,4)
+await_focus cyanHighlightSlider
+notches 5 1
 line=$(await '^slider cyanHighlightSlider ' "$at")
 nothing_changed "$at" "^scroll " "the page scrolled under a clicked slider"
 shot laptop-blending-clicked-slider
@@ -77,7 +78,8 @@ lin=linearizationScreenScroller
 show_linearization
 shot laptop-linearization-top
 at=$(mark)
-xdotool mousemove 640 400 click --repeat 10 --delay 80 5 # the graphs scroll the page
+xdotool mousemove 640 400 # the graphs scroll the page
+notches 5 10
 await "^scroll $lin [1-9]" "$at" >/dev/null
 max=$(scroll_max $lin)
 await_scroll $lin "$max" "$at"
@@ -90,14 +92,15 @@ nothing_changed "$at" '^smoothing ' "scrolling down the linearization screen cha
 for control in movingAverageSmoothingSlider exportFileOptionsPopupButton; do
   at=$(mark)
   wheel_over "$control" 5 3
-  xdotool click --repeat 3 --delay 80 4
+  notches 4 3
   await_scroll $lin 0 "$at"
   shot "laptop-wheel-over-$control"
   nothing_changed "$at" '^smoothing ' "the wheel over $control changed a setting"
   [[ $(last 'smoothing ') == "$smoothing_before" ]] || fail "the settings moved: $(last 'smoothing ')"
   echo "ok: notches down and up over $control move the page only ($smoothing_before)"
   at=$(mark)
-  xdotool mousemove 640 400 click --repeat 3 --delay 80 5
+  xdotool mousemove 640 400
+  notches 5 3
   await_scroll $lin "$max" "$at"
 done
 

@@ -9,7 +9,9 @@
 # load alerts; a .cube typed as .quad is written as .cube). The alert carries no
 # text an X client can read back, so its window is compared pixel for pixel
 # with one that the application's own alert presenter draws with the
-# expected texts (alert_reference_window) on the same display. The written files are
+# expected texts (alert_reference_window) on the same display. Each key waits
+# for what the one before did, as a plugin that Qt loads into the application
+# and into the reference alert reports it (window_reports_plugin). The written files are
 # checked by the product's own reader (linearization_export_check), by
 # ffmpeg's curves and lut1d filters and by ociochecklut. Screenshots of
 # every step go to the working directory; their paths are printed.
@@ -18,12 +20,13 @@
 # are used when the test data folder has them; otherwise the test writes a
 # wedge and a .quad of its own and runs all the same.
 #
-# Usage: test_linearization_screen.sh <source dir> <testdata dir> <checker> <alert reference>
+# Usage: test_linearization_screen.sh <source dir> <testdata dir> <checker> <alert reference> <plugin folder>
 set -euo pipefail
 source_dir=$1
 testdata=$2
 checker=$3
 alert_reference=$4
+plugins=$5
 
 work=$(pwd)/xvfb-linearization
 rm -rf "$work"
@@ -56,59 +59,57 @@ else
 fi
 
 source "$(dirname "$0")/xvfb_session.sh"
+out=$work/app.reports
+: >"$out"
 fail() {
   echo "FAIL: $*" >&2
   echo "--- application output" >&2
   tail -n 40 "$work/app.log" >&2 || true
+  echo "--- reports" >&2
+  tail -n 40 "$out" >&2
   exit 1
 }
 
 start_xvfb 1400x1000 "$work"
 # The Open Recent list of this run stays in the working directory.
 export XDG_CONFIG_HOME=$work/config
+export QT_PLUGIN_PATH=$plugins
 
 # The README's run command builds the application, then starts it.
-bash "$source_dir/scripts/run.sh" >"$work/app.log" 2>&1 </dev/null &
+QT_QPA_GENERIC_PLUGINS="windowreports:$out" bash "$source_dir/scripts/run.sh" >"$work/app.log" 2>&1 </dev/null &
 app=$!
 xvfb_pids+=("$app")
+# The build comes first: the window may take many minutes.
 window=
-for _ in $(seq 1200); do
+shown_or_ended() {
   window=$(xdotool search --onlyvisible --name '^Tintsmith$' 2>/dev/null | head -n 1 || true)
-  [[ -n "$window" ]] && break
-  kill -0 "$app" 2>/dev/null || fail "the run command ended before a window showed"
-  sleep 1
-done
-[[ -n "$window" ]] || fail "no application window"
+  [[ -n "$window" ]] || ! kill -0 "$app" 2>/dev/null
+}
+wait_for 1500 shown_or_ended || fail "no application window"
+[[ -n "$window" ]] || fail "the run command ended before a window showed"
 xdotool windowmove "$window" 0 0 windowsize "$window" 1400 1000
-sleep 1
+await '^window Tintsmith 1400 1000$' >/dev/null
 
-shot() { shot_into "$work" "$1"; }
 # Without a window manager a closed dialog leaves no window focused; a click
 # on the empty part of the tab bar gives the main window the keys again.
-focus_main() { xdotool mousemove 900 32 click 1; sleep 0.3; }
-keys() { xdotool key --delay 60 "$@"; sleep 0.4; }
+focus_main() {
+  click_at 900 32
+  wait_for "$deadline_seconds" has_keys Tintsmith || fail "a click on the window did not give it the keys"
+}
+# The label's letter with Alt gives its control the keyboard.
+alt_to() { # letter, control
+  xdotool key "alt+$1"
+  await_focus "$2"
+}
 windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
 # The application's shown windows (alerts carry no title of their own).
 app_windows() { xdotool search --onlyvisible --class tintsmith 2>/dev/null | wc -l; }
-at_least_windows() { [[ $(windows "$1") -ge $2 ]]; }
-no_window() { [[ $(windows "$1") -eq 0 ]]; }
-focused_on() { [[ $(xdotool getwindowfocus getwindowname 2>/dev/null) =~ $1 ]]; }
-# Waits until a top-level window titled like the pattern is shown and has
-# the keyboard: keys typed before would go elsewhere.
-await_window() {
-  wait_for "$deadline_seconds" at_least_windows "$1" "${2:-1}" || fail "no window titled '$1'"
-  wait_for "$deadline_seconds" focused_on "$1" || fail "the window titled '$1' did not get the keyboard"
-}
-# Types a path into the dialog that has the keyboard and confirms it; waits
-# until the dialog has closed.
+app_windows_are() { [[ $(app_windows) -eq $1 ]]; }
+# Types a path into the file dialog that has the keyboard and confirms it;
+# returns once the dialog has closed.
 type_path() {
-  local title
-  title=$(xdotool getwindowfocus getwindowname)
-  xdotool type --delay 15 "$1"
-  sleep 0.3
-  xdotool key Return
-  wait_for "$deadline_seconds" no_window "^$title\$" || fail "the dialog '$title' did not close"
-  sleep 0.5
+  type_into fileNameEdit "$1"
+  key_then Return '^dialog closed'
 }
 await_file() {
   wait_for "$deadline_seconds" test -s "$1" || fail "$1 was not written"
@@ -119,48 +120,62 @@ declare -A reason=(
   [binary]="binary.txt is of no kind this program reads: its first line is not one it recognises."
   [empty]="empty.txt is empty: its first line holds nothing to recognise."
 )
+# The alert shown has the keyboard (and is drawn as a window that has it).
+alert_has_keys() { [[ $(last_report alert) == "alert $message" ]]; }
+give_alert_keys() { # the alert's window
+  xdotool windowfocus --sync "$1"
+  wait_for "$deadline_seconds" alert_has_keys || fail "the alert did not get the keyboard ($(last_report alert))"
+}
+show_details() {
+  key_then Tab '^focus QPushButton:Show Details'
+  key_then space '^focus QPushButton:Hide Details'
+}
 # Compares the application's alert with the reference alert drawn by the
 # same presenter with the expected texts, collapsed or with both showing
 # their details (Tab to Show Details, Space). Each window is read once it has
-# painted; a busy machine paints late, so a difference is looked at again, a
-# few times at most.
+# the keyboard and has drawn.
 compare_alert() { # bad file, collapsed|details
-  local bad=$1 view=$2 attempt name="06-$1-file-$2"
-  if [[ $view == details ]]; then
-    xdotool windowfocus --sync "$alert"
-    keys Tab space
-  fi
-  differing=unread
-  for attempt in 1 2 3 4 5; do
-    xdotool windowfocus --sync "$alert"
-    sleep "$attempt"
-    import -window "$alert" "$work/$name-alert.png"
+  local bad=$1 view=$2 name="06-$1-file-$2" reference reference_window differing
+  local reports="$work/$name-reference.reports"
+  give_alert_keys "$alert"
+  if [[ $view == details ]]; then show_details; fi
+  drawn
+  import -window "$alert" "$work/$name-alert.png"
+  : >"$reports"
+  QT_QPA_GENERIC_PLUGINS="windowreports:$reports" \
     "$alert_reference" warning "$message" "$informative" "${reason[$bad]}" >"$work/reference.out" 2>&1 &
-    reference=$!
-    xvfb_pids+=("$reference")
-    reference_shown() { xdotool search --onlyvisible --class alert_reference_window; }
-    wait_for "$deadline_seconds" reference_shown || fail "the reference alert did not show"
-    reference_window=$(xdotool search --onlyvisible --class alert_reference_window 2>/dev/null | head -n 1)
-    xdotool windowfocus --sync "$reference_window"
-    if [[ $view == details ]]; then keys Tab space; fi
-    sleep "$attempt"
-    import -window "$reference_window" "$work/$name-reference.png"
-    kill "$reference" 2>/dev/null || true
-    wait "$reference" 2>/dev/null || true
-    differing=$(compare -metric AE "$work/$name-alert.png" "$work/$name-reference.png" "$work/$name-difference.png" \
-      2>&1 || true)
-    [[ "$differing" == "0" ]] && break
-    echo "retrying: the alert and the reference differ in $differing pixels (attempt $attempt)"
-  done
+  reference=$!
+  xvfb_pids+=("$reference")
+  reference_shown() { xdotool search --onlyvisible --class alert_reference_window; }
+  wait_for "$deadline_seconds" reference_shown || fail "the reference alert did not show"
+  reference_window=$(xdotool search --onlyvisible --class alert_reference_window 2>/dev/null | head -n 1)
+  with_reports "$reports" give_alert_keys "$reference_window"
+  if [[ $view == details ]]; then with_reports "$reports" show_details; fi
+  with_reports "$reports" drawn
+  import -window "$reference_window" "$work/$name-reference.png"
+  kill "$reference" 2>/dev/null || true
+  wait "$reference" 2>/dev/null || true
+  differing=$(compare -metric AE "$work/$name-alert.png" "$work/$name-reference.png" "$work/$name-difference.png" \
+    2>&1 || true)
   echo "screenshot: $work/$name-alert.png"
   echo "screenshot: $work/$name-reference.png"
   [[ "$differing" == "0" ]] ||
     fail "the alert for the $bad file ($view) is not the load-failure alert \"$message\" with its texts ($differing pixels differ)"
 }
+# The application's window that is not the main one: its alert.
+find_alert() {
+  local shown
+  wait_for "$deadline_seconds" app_windows_are 2 || fail "no alert window of its own ($(app_windows) windows)"
+  alert=
+  for shown in $(xdotool search --onlyvisible --class tintsmith 2>/dev/null); do
+    [[ "$shown" != "$window" ]] && alert=$shown
+  done
+  [[ -n "$alert" ]] || fail "the alert has no window of its own"
+}
 
 # The Linearization tab.
-xdotool mousemove 128 32 click 1
-sleep 1
+click_at 128 32
+await '^tab Linearization' >/dev/null
 shot 01-linearization-screen
 
 # Save as .acv with nothing loaded: "Failed to Linearize", no dialog, no file.
@@ -168,36 +183,36 @@ message="Failed to Linearize"
 informative="Please load a valid quad curve file and measurement data file and try again"
 reason[unlinearized]=""
 focus_main
-keys alt+e Down alt+s
-two_windows() { [[ $(app_windows) -ge 2 ]]; }
-wait_for "$deadline_seconds" two_windows || fail "no alert for an .acv saved with nothing loaded"
-alert=$(xdotool search --onlyvisible --class tintsmith 2>/dev/null | grep -vx "$window" | head -n 1)
+alt_to e exportFileOptionsPopupButton
+key_changes Down "value exportFileOptionsPopupButton"
+key_then alt+s "^alert $message\$"
+find_alert
 compare_alert unlinearized collapsed
-xdotool windowfocus --sync "$alert"
-keys Return
-[[ $(app_windows) -eq 1 && -z $(ls -A "$work/out") ]] || fail "the alert stayed open or a file was written"
+give_alert_keys "$alert"
+key_then Return '^alert closed'
+wait_for "$deadline_seconds" app_windows_are 1 || fail "the alert stayed open"
+[[ -z $(ls -A "$work/out") ]] || fail "a file was written"
 focus_main
-keys alt+e Up
+alt_to e exportFileOptionsPopupButton
+key_changes Up "value exportFileOptionsPopupButton"
 
 # Load the .quad through its open dialog.
 focus_main
-keys alt+q
-await_window 'Choose a quad file'
+key_then alt+q '^dialog Choose a quad file'
 shot 02-quad-open-dialog
 type_path "$quad"
 shot 03-quad-loaded
 
 # Load the measurements through theirs.
 focus_main
-keys alt+m
-await_window 'Choose a measurement file'
+key_then alt+m '^dialog Choose a measurement file'
 type_path "$measurement"
 shot 04-measurements-loaded
 
 # Move the moving-average slider five steps.
 focus_main
-keys alt+v
-keys Right Right Right Right Right
+alt_to v movingAverageSmoothingSlider
+for _ in 1 2 3 4 5; do key_changes Right "value movingAverageSmoothingSlider"; done
 shot 05-slider-moved
 
 # Two loads that fail: each shows the alert with its exact texts and leaves
@@ -211,16 +226,10 @@ informative=$'Please check the measurement data format and load data again.\n\nI
 alerts=0
 for bad in binary empty; do
   focus_main
-  keys alt+m
-  await_window 'Choose a measurement file'
-  type_path "$work/$bad.txt"
-  alert_shown() { [[ $(app_windows) -ge 2 ]]; }
-  wait_for "$deadline_seconds" alert_shown || fail "no alert for the $bad file"
-  alert=
-  for shown in $(xdotool search --onlyvisible --class tintsmith 2>/dev/null); do
-    [[ "$shown" != "$window" ]] && alert=$shown
-  done
-  [[ -n "$alert" ]] || fail "the alert for the $bad file has no window of its own"
+  key_then alt+m '^dialog Choose a measurement file'
+  type_into fileNameEdit "$work/$bad.txt"
+  key_then Return "^alert $message\$"
+  find_alert
   title=$(xdotool getwindowname "$alert")
   echo "alert window for the $bad file: titled '$title'"
   [[ "$title" == "Tintsmith" ]] || fail "the alert for the $bad file is titled '$title', not with the application's name"
@@ -231,20 +240,20 @@ for bad in binary empty; do
     "drawn exactly as the reference"
 
   # From Hide Details back to OK, which closes it.
-  xdotool windowfocus --sync "$alert"
-  keys shift+Tab Return
+  give_alert_keys "$alert"
+  key_then shift+Tab '^focus QPushButton:OK$'
+  key_then Return '^alert closed'
   alerts=$((alerts + 1))
 done
-[[ $(app_windows) -eq 1 ]] || fail "an alert stayed open"
+wait_for "$deadline_seconds" app_windows_are 1 || fail "an alert stayed open"
 shot 07-after-failed-loads
 
 # Export .quad, .acv and .cube through the save dialogs.
 export_as() { # item-downs typed-file [written-file]
   focus_main
-  keys alt+e
-  for _ in $(seq "$1"); do keys Down; done
-  keys alt+s
-  await_window '^Save As'
+  alt_to e exportFileOptionsPopupButton
+  for _ in $(seq "$1"); do key_changes Down "value exportFileOptionsPopupButton"; done
+  key_then alt+s '^dialog Save As'
   type_path "$2"
   await_file "${3:-$2}"
 }

@@ -22,21 +22,13 @@ out=/dev/null
 source "$(dirname "$0")/xvfb_session.sh"
 start_xvfb 1024x768 "$work"
 
-# Saves the whole screen under a name and prints where.
-shot() { shot_into "$work" "$1"; }
-
-fail() { echo "FAIL: $*" >&2; echo "--- driver output" >&2; cat "$out" >&2; exit 1; }
-
-# Waits until the output has a line matching the pattern (ERE); prints it.
-await() { await_output "$out" "$1" || fail "no line matching '$1'"; }
-
 # The field of the last "curve" line: 3 = at 0, 5 = at the middle, 7 = at the end.
 lastCurve() { grep '^curve' "$out" | tail -n 1 | cut -d' ' -f"$1"; }
 curveCount() { grep -c '^curve' "$out" || true; }
 
 start() {
   out="$work/$1.out"
-  "$driver" "$1" >"$out" 2>"$work/$1.err" &
+  XVFB_DRAW_REQUEST="$out.draw" "$driver" "$1" >"$out" 2>"$work/$1.err" &
   app=$!
   xvfb_pids+=("$app")
   read -r _ _ ex ey ew eh < <(await '^ready editor')
@@ -45,16 +37,18 @@ start() {
 # Screen position of a point given in the editor's y-up percentages.
 at() { echo "$((ex + ew * $1 / 100)) $((ey + eh - eh * $2 / 100))"; }
 
+# Returns once the window has had the release.
 press_drag_release() { # from-x from-y to-x to-y (y-up percent)
+  local steps=8 i since
+  since=$(mark)
   xdotool mousemove $(at "$1" "$2") mousedown 1
-  sleep 0.1
-  local steps=8 i
+  await '^input press ' "$since" >/dev/null
   for i in $(seq $steps); do
     xdotool mousemove $(at $(($1 + ($3 - $1) * i / steps)) $(($2 + ($4 - $2) * i / steps)))
-    sleep 0.03
   done
+  since=$(mark)
   xdotool mouseup 1
-  sleep 0.2
+  await '^input release ' "$since" >/dev/null
 }
 
 check() { # description, value, awk condition over v
@@ -71,12 +65,11 @@ await_curve() { # description, field, awk condition over v
 
 # --- the linearization manual-curve dialog ---------------------------------
 start linearization
-sleep 0.3
 shot linearization-dialog
 
 # A click on the middle point shows its place in the fields and posts
 # nothing: the dialog changes the target only once the user edits it.
-xdotool mousemove $(at 50 50) click 1
+click_at $(at 50 50)
 line=$(await '^fields [0-9]')
 read -r _ input output <<<"$line"
 check "input field shows about 50 %" "$input" 'v > 48 && v < 52'
@@ -100,7 +93,9 @@ xdotool mousemove $((ox + ow / 2)) $((oy + oh / 2)) keydown alt
 await '^title Reset' >/dev/null
 shot linearization-dialog-reset
 before=$(curveCount)
+since=$(mark)
 xdotool click 1
+await '^input release ' "$since" >/dev/null
 xdotool keyup alt
 counted() { [[ $(curveCount) -ge $((before + 2)) ]]; }
 wait_for "$deadline_seconds" counted || fail "Reset posted no curves"
@@ -116,7 +111,6 @@ wait "$app" || fail "the dialog program failed"
 
 # --- the other manual-curve dialog: posts under its own name ---------------
 start v2
-sleep 0.3
 shot v2-dialog
 press_drag_release 25 25 25 5
 await_curve "dragging the first-quarter point down lowers the curve" 4 'v < 20'
@@ -145,7 +139,7 @@ samplesRegion=440x130+0+400
 magenta='rgb(255,0,255)'
 for mode in panels panels-empty; do
   out="$work/$mode.out"
-  "$driver" "$mode" >"$out" 2>"$work/$mode.err" &
+  XVFB_DRAW_REQUEST="$out.draw" "$driver" "$mode" >"$out" 2>"$work/$mode.err" &
   app=$!
   xvfb_pids+=("$app")
   await '^ready panels' >/dev/null

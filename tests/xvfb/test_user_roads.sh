@@ -64,7 +64,6 @@ start_main_window
 shot start
 
 alive() { kill -0 "$driver_pid" 2>/dev/null || fail "the window has ended"; }
-has_keys() { [[ $(grep '^active ' "$out" | tail -n 1) == "active $1" ]]; }
 focus_window() { # title: without a window manager a click moves no keyboard
   # A window going as the search walks the windows (a dialog just closed)
   # fails it with BadWindow: it is searched again.
@@ -72,12 +71,7 @@ focus_window() { # title: without a window manager a click moves no keyboard
     fail "no '$1' window took the keys"
   wait_for "$deadline_seconds" has_keys "$1" || fail "'$1' did not get the keys"
 }
-close_alert() {
-  local at
-  at=$(mark)
-  xdotool key Return
-  await '^alert closed' "$at" >/dev/null
-}
+close_alert() { key_then Return '^alert closed'; }
 state_of() { grep '^state ' "$out" | tail -n 1 | tr ' ' '\n' | sed -n "s/^$1=//p"; }
 
 # --- the ink set after two printer models ----------------------------------
@@ -121,12 +115,11 @@ shot image-kept
 
 # --- Alt+F on the linearization screen --------------------------------------
 show_linearization
-xdotool mousemove 900 32 click 1 # the empty part of the tab bar: the window has the keys
-at=$(mark)
-xdotool key alt+f
-await '^menu File' "$at" >/dev/null
+click_at 900 32 # the empty part of the tab bar: the window has the keys
+wait_for "$deadline_seconds" has_keys Tintsmith || fail "a click on the window did not give it the keys"
+key_then alt+f '^menu File'
 shot alt-f-menu
-xdotool key Escape
+key_then Escape '^menu closed'
 echo "ok: Alt+F opens the File menu"
 # With a text the field refuses typed and not yet taken: the menu opens and
 # takes nothing; the refusal's alert comes when the field is taken, after the
@@ -134,29 +127,26 @@ echo "ok: Alt+F opens the File menu"
 # shortcut once brought it down).
 # (Emptied by keys, not selected: a selection would fill the primary
 # selection, which the paste road below needs empty.)
-click_on movingAverageSmoothingWindowSizeLabel
-xdotool key End BackSpace BackSpace BackSpace BackSpace
-xdotool type --delay 15 nan
+click_into movingAverageSmoothingWindowSizeLabel
+empty_field movingAverageSmoothingWindowSizeLabel
+type_into movingAverageSmoothingWindowSizeLabel nan
 at=$(mark)
-xdotool key alt+f
-await '^menu File' "$at" >/dev/null
+key_then alt+f '^menu File'
 shot refused-text-alt-f-menu
 ! tail -n +"$((at + 1))" "$out" | grep -q '^alert ' || fail "an alert came up inside Alt+F"
-# Escape closes the menu, and a second one leaves the menu bar: the keys are
-# back in the field, still holding what was typed.
-at=$(mark)
-xdotool key Escape Escape
-await '^focus movingAverageSmoothingWindowSizeLabel$' "$at" >/dev/null
-at=$(mark)
-xdotool key Return
-await '^alert Smoothing Not Changed' "$at" >/dev/null
+# Escape closes the menu, and a second one, once it has, leaves the menu bar:
+# the keys are back in the field, still holding what was typed.
+key_then Escape '^menu closed'
+key_then Escape '^focus movingAverageSmoothingWindowSizeLabel$'
+key_then Return '^alert Smoothing Not Changed'
 close_alert
 alive
 focus_window Tintsmith
 echo "ok: Alt+F with a refused text typed opens the File menu; the text is refused, with its alert, on Return"
 
 # --- paste into the notes with an empty clipboard ---------------------------
-click_on quadNotesOutlet
+# Each paste does nothing; the text typed after them shows that none did.
+click_into quadNotesOutlet
 xdotool key ctrl+v
 xdotool key shift+Insert
 xdotool click 2
@@ -165,9 +155,10 @@ xdotool type --delay 30 "abc"
 await '^lnotes abc$' "$at" >/dev/null
 alive
 echo "ok: Ctrl+V, Shift+Insert and a middle click with an empty clipboard paste nothing"
-at=$(mark)
-xdotool key ctrl+a ctrl+c ctrl+End ctrl+v
-await '^lnotes abcabc$' "$at" >/dev/null
+key_then ctrl+a '^caret quadNotesOutlet 3 0$'
+key_then ctrl+c '^clipboard abc$'
+key_then ctrl+End '^caret quadNotesOutlet 3 3$'
+key_then ctrl+v '^lnotes abcabc$'
 echo "ok: copied text still pastes"
 
 # --- the custom curve editor with only a .quad ------------------------------
@@ -176,7 +167,6 @@ await '^linearization quad=mk-only-10ink.quad channels=10 ' >/dev/null
 at=$(mark)
 click_on CustomCurveEditor
 line=$(await '^editor shown=graph' "$at")
-sleep 0.5
 shot editor-quad-only
 [[ $line == *" channels= "* ]] || fail "before a correction the editor was handed the file's channels: $line"
 at=$(mark)
@@ -208,12 +198,11 @@ before_wheel=$(shown_by_editor "$opened")
 opening_focus=$(grep -o 'focus=[^ ]*' <<<"$opened")
 for control in gammaSlider boostSlider curveNameList; do
   xdotool mousemove $(centre "$control")
-  for button in 5 4 6 7; do xdotool click --repeat 6 --delay 40 "$button"; done
+  for button in 5 4 6 7; do notches "$button" 6; done
 done
-# A click on Gamma's knob, after every notch, gives it the keyboard: once
-# the editor says so, every notch has been handled (unless a notch switched
-# the editor to a channel, which hides Gamma).
-xdotool mousemove $(grep '^handle gammaSlider ' "$out" | tail -n 1 | cut -d' ' -f3,4) click 1
+# A click on Gamma's knob gives it the keyboard (unless a notch switched the
+# editor to a channel, which hides Gamma).
+click_at $(grep '^handle gammaSlider ' "$out" | tail -n 1 | cut -d' ' -f3,4)
 await '^editor (.* focus=gammaSlider |shown=channel )' "$at" >/dev/null
 shot editor-wheel-over-unclicked-controls
 while read -r line; do
@@ -236,8 +225,7 @@ drag_k_point() {
   at=$(mark)
   click_on curveNameList
   await '^open curveNameList' "$at" >/dev/null
-  xdotool key Return # the first channel, K
-  await '^editor shown=channel' "$at" >/dev/null
+  key_then Return '^editor shown=channel' # the first channel, K
   # The editor's place once it shows the channel. Its points stand at every
   # twelfth input; a point moves only by a drag that starts on it, so the
   # press is on the one at input 132, near the middle.
@@ -247,10 +235,8 @@ drag_k_point() {
   py=$(awk -v y="$ey" -v h="$eh" -v k="$k_point" 'BEGIN { printf "%d", y + h - h * k / 65535 + 0.5 }')
   at=$(mark)
   xdotool mousemove "$px" "$py" mousedown 1
-  for step in $(seq 10); do
-    sleep 0.03
-    xdotool mousemove "$px" $((py - 2 * step))
-  done
+  await '^input press ' "$at" >/dev/null
+  for step in $(seq 10); do xdotool mousemove "$px" $((py - 2 * step)); done
   xdotool mouseup 1
   # The point ends where the pointer was released: 20 px above the press.
   released=$(awk -v y="$ey" -v h="$eh" -v p=$((py - 20)) 'BEGIN { printf "%d", (y + h - p) / h * 65535 }')
@@ -329,16 +315,16 @@ echo "ok: the same drag then the editor at ${sizes[*]} exports the same file"
 # --- Save clicked twice with .acv chosen ------------------------------------
 # The second click arrives while the window is busy with the first: one
 # panel, which keeps the keys (one that lost them stays up after Escape).
-export_kind() { # Down or Up: the next or the previous kind of the export pop-up
+export_kind() { # 1 or -1: the next or the previous kind of the export pop-up
   local at
   at=$(mark)
   click_on exportFileOptionsPopupButton
   await '^open exportFileOptionsPopupButton' "$at" >/dev/null
-  xdotool key "$1" Return
+  pick_in_list exportFileOptionsPopupButton "$1"
 }
 save_panels() { xdotool search --onlyvisible --name '^Save As$' | wc -l; }
 no_save_panel() { (($(save_panels) == 0)); }
-export_kind Down
+export_kind 1
 at=$(mark)
 xdotool mousemove $(centre saveButtonPressed) click 1 click 1
 await '^dialog Save' "$at" >/dev/null
@@ -346,30 +332,27 @@ await '^dialog Save' "$at" >/dev/null
 shot acv-save-clicked-twice
 xdotool key Escape
 wait_for "$deadline_seconds" no_save_panel || fail "Escape did not reach the panel: it had lost the keys"
+await '^dialog closed' "$at" >/dev/null
 [[ -z $(find "$work" -name '*.acv') ]] || fail "the cancelled panel wrote an .acv"
 echo "ok: Save clicked twice opens one panel, which keeps the keyboard; cancelled, it writes no .acv"
-export_kind Up
+export_kind -1
 
 # --- a save name with a double quote ----------------------------------------
 mkdir -p "$work/out/sub"
 at=$(mark)
 click_on saveButtonPressed
 await '^dialog Save' "$at" >/dev/null
-xdotool type --delay 15 "$work/out/sub/say \"hi\" there.quad"
-at=$(mark)
-xdotool key Return
-await '^alert The name .* cannot be used' "$at" >/dev/null
+type_into fileNameEdit "$work/out/sub/say \"hi\" there.quad"
+key_then Return '^alert The name .* cannot be used'
 shot quoted-name-refused
 close_alert
 # Without a window manager nothing gives the dialog the keyboard back.
 at=$(mark)
 wait_for "$deadline_seconds" xdotool search --onlyvisible --name '^Save As$' windowfocus || fail "no save panel to focus"
 await '^dialog Save' "$at" >/dev/null
-xdotool key ctrl+a
-at=$(mark)
-xdotool type --delay 15 "$work/out/sub/plain.quad"
-xdotool key Return
-await '^dialog closed' "$at" >/dev/null
+select_all fileNameEdit
+type_into fileNameEdit "$work/out/sub/plain.quad"
+key_then Return '^dialog closed'
 wait_for "$deadline_seconds" test -s "$work/out/sub/plain.quad" || fail "the plain name was not saved"
 astray=$(find "$work" -name '*.quad' ! -path "$work/out/*.quad" ! -path "$work/out/sub/plain.quad")
 [[ -z "$astray" ]] || fail "a save went astray: $astray"
@@ -406,11 +389,13 @@ close_target
 save_export "$work/out/reopened.quad"
 cmp -s "$work/out/compressed.quad" "$work/out/reopened.quad" || fail "opening the target and pressing OK changed it"
 open_target
-xdotool mousemove $(target_at 42 40) click 1
 at=$(mark)
-click_on outputValueLabel
-xdotool key ctrl+a
-xdotool type --delay 15 30
+click_at $(target_at 42 40)
+await '^manual fields=50\.00\|' "$at" >/dev/null
+click_into outputValueLabel
+select_all outputValueLabel
+type_into outputValueLabel 30
+at=$(mark)
 xdotool key Return
 line=$(await '^manual fields=50.00\|30.00 points=0.00,0.00;' "$at")
 shot manual-target-pressed
@@ -437,21 +422,18 @@ xdotool mousemove "$((px + 1))" "$py"
 xdotool mouseup 1
 line=$(await '^manual fields=12.00\|10.00 ' "$at")
 [[ ${line#*points=} == "$points" ]] || fail "a click with a pixel of motion moved a point: ${line#*points=}, was $points"
-at=$(mark)
-xdotool key Tab Tab Tab Tab
-await '^focus inputValueLabel$' "$at" >/dev/null
+for point in '50\.00\|30\.00' '80\.00\|80\.00' '100\.00\|100\.00'; do key_then Tab "^manual fields=$point "; done
+key_then Tab '^focus inputValueLabel$'
 at=$(mark)
 xdotool key Escape
 await '^manual closed' "$at" >/dev/null
 save_export "$work/out/sloppy.quad"
 cmp -s "$work/out/pressed.quad" "$work/out/sloppy.quad" || fail "the click, the Tabs and Escape changed the target"
 focus_window Tintsmith
-click_on movingAverageSmoothingWindowSizeLabel
-xdotool key ctrl+a
-at=$(mark)
-xdotool type --delay 15 20
-xdotool key Tab
-await '^smoothing window=12 ' "$at" >/dev/null
+click_into movingAverageSmoothingWindowSizeLabel
+select_all movingAverageSmoothingWindowSizeLabel
+type_into movingAverageSmoothingWindowSizeLabel 20
+key_then Tab '^smoothing window=12 '
 echo "ok: a click with a pixel of motion moves no point, Tab moves on past the last point, Escape changes nothing, and 20 typed then Tab is the moving average in force"
 
 # --- Option over OK and over Edit Curves' buttons ----------------------------
@@ -486,11 +468,13 @@ at=$(mark)
 open_target
 await "^manual fields=\\| points=$straight\$" "$at" >/dev/null
 read -r okx oky < <(centre okButton)
-xdotool mousemove $(target_at 75 75) click 1
 at=$(mark)
-click_on outputValueLabel
-xdotool key ctrl+a
-xdotool type --delay 15 85
+click_at $(target_at 75 75)
+await '^manual fields=75\.00\|' "$at" >/dev/null
+click_into outputValueLabel
+select_all outputValueLabel
+type_into outputValueLabel 85
+at=$(mark)
 xdotool key Return
 await "^manual fields=75\\.00\\|85\\.00 points=0\\.00,0\\.00;25\\.00,25\\.00;50\\.00,50\\.00;75\\.00,85\\.00;100\\.00,100\\.00\$" "$at" >/dev/null
 close_target
@@ -519,8 +503,7 @@ await '^editor shown=graph' "$at" >/dev/null
 read -r fx fy < <(centre finishEditingButton)
 click_on curveNameList
 await '^open curveNameList' "$at" >/dev/null
-xdotool key Return
-await '^editor shown=channel' "$at" >/dev/null
+key_then Return '^editor shown=channel'
 xdotool mousemove "$fx" "$fy"
 await '^button acceptEditButton title=Accept under=1' "$at" >/dev/null
 press_alt
@@ -545,11 +528,8 @@ await '^button finishEditingButton title=.* under=1' "$at" >/dev/null
 release_alt
 expect_title finishEditingButton 'Finish Editing' "Alt+D opening Edit Curves under the pointer, Alt released"
 shot alt-d-released-over-finish
-at=$(mark)
-xdotool key Tab
-await '^editor .* focus=gammaSlider ' "$at" >/dev/null
-xdotool key Right Right Right Right Right
-await '^editor shown=graph gamma=0\.95 ' "$at" >/dev/null
+key_then Tab '^editor .* focus=gammaSlider '
+for gamma in 99 98 97 96 95; do key_then Right "^editor shown=graph gamma=0\\.$gamma "; done
 at=$(mark)
 xdotool click 1
 await '^editor closed' "$at" >/dev/null
@@ -569,11 +549,13 @@ for item in "2 Linearization Ink Ramps" "2 Linearization Ink Ramps"; do
   at=$(mark)
   xdotool key alt+w
   await '^menu Window' "$at" >/dev/null
+  await '^item ' "$at" >/dev/null
   [[ $down == 2 ]] && shot window-menu
-  xdotool key $(printf 'Down %.0s' $(seq "$down")) Return
+  for _ in $(seq "$down"); do key_then Down '^item '; done
+  xdotool key Return
   wait_for "$deadline_seconds" has_keys "$title" || fail "Window > $title showed no window"
   one_window "$title"
-  sleep 0.3 # only for the picture: the window has drawn
+  drawn
   import -window "$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)" "$work/window-${title// /-}.png"
 done
 echo "ok: the Window menu shows each of its windows, one each"
@@ -587,11 +569,12 @@ shot manual-target-twice
 echo "ok: Manual Target Curve pressed twice shows one dialog, brought to the front"
 # A point chosen and an input it refuses typed, not taken: Ctrl+Q quits all
 # the same (its alert once held the process with no window left).
-read -r px py < <(target_at 50 48)
-xdotool mousemove "$px" "$py" click 1
-click_on inputValueLabel
-xdotool key ctrl+a
-xdotool type --delay 15 12.5
+at=$(mark)
+click_at $(target_at 50 48)
+await '^manual fields=50\.00\|' "$at" >/dev/null
+click_into inputValueLabel
+select_all inputValueLabel
+type_into inputValueLabel 12.5
 at=$(mark)
 xdotool key ctrl+q
 # The refusal's alert comes after the quit has closed every window; once it

@@ -60,7 +60,7 @@ start_xvfb() {
   exit 1
 }
 
-# shot FOLDER NAME: the whole screen as FOLDER/NAME.png; prints the path.
+# shot_into FOLDER NAME: the whole screen as FOLDER/NAME.png; prints the path.
 shot_into() {
   ffmpeg -loglevel error -f x11grab -video_size "$screen_size" -i "$DISPLAY" -frames:v 1 -y "$1/$2.png"
   echo "screenshot: $1/$2.png"
@@ -77,4 +77,120 @@ await_output() {
     ((SECONDS < until)) || return 1
     sleep 0.05
   done
+}
+
+# --- the program's reports ---------------------------------------------------
+# The program under test prints what its windows show (window_reports.h: the
+# window and the widget with the keyboard, what the focused field holds,
+# menus, pop-up lists, dialogs, alerts, the mouse input handled) to the file
+# $out, set by the test. A step sends one key or click and waits for the line
+# that says what it did before the next: never two keys at once where the
+# second needs what the first did, never a pause for a time.
+
+fail() { echo "FAIL: $*" >&2; echo "--- reports" >&2; tail -n 40 "$out" >&2; exit 1; }
+mark() { wc -l <"$out"; }
+# await PATTERN [AFTER]: the last line matching the pattern (ERE) after line
+# AFTER (default 0) of the reports.
+await() { await_output "$out" "$1" "${2:-0}" || fail "no line matching '$1'"; }
+# The last report of a kind ("focus", "value NAME", ...), or nothing.
+last_report() { grep "^$1 " "$out" | tail -n 1; }
+
+# key_then KEY PATTERN: one key, then the report (ERE) of what it did.
+key_then() {
+  local at
+  at=$(mark)
+  xdotool key "$1"
+  await_output "$out" "$2" "$at" >/dev/null || fail "after the key $1, no line matching '$2'"
+}
+# key_changes KEY KIND: one key, then a report of the kind ("value NAME")
+# other than the last one before the key.
+changed_from() { [[ $(last_report "$1") != "$2" ]]; }
+key_changes() {
+  local before
+  before=$(last_report "$2")
+  xdotool key "$1"
+  wait_for "$deadline_seconds" changed_from "$2" "$before" || fail "after the key $1, '$before' stayed"
+}
+# with_reports FILE COMMAND...: the command with the reports of another
+# program (another window the test compares with).
+with_reports() {
+  local out=$1
+  shift
+  "$@"
+}
+# click_at X Y: a click there, once the program has handled it.
+click_at() {
+  local at
+  at=$(mark)
+  xdotool mousemove "$1" "$2" click 1
+  await_output "$out" '^input release ' "$at" >/dev/null || fail "the click at $1,$2 did not reach the program"
+}
+
+has_keys() { [[ $(last_report active) == "active $1" ]]; }
+has_focus() { [[ $(last_report focus) == "focus $1" ]]; }
+await_focus() { wait_for "$deadline_seconds" has_focus "$1" || fail "$1 did not get the keyboard ($(last_report focus))"; }
+holds() { [[ $(last_report "value $1") == "value $1 $2" ]]; }
+all_selected() {
+  local text
+  text=$(last_report "value $1")
+  text=${text#"value $1 "}
+  [[ $(last_report "caret $1") == "caret $1 ${#text} 0" ]]
+}
+# type_into NAME TEXT: types into the focused field NAME, its text empty or
+# selected; returns once the field holds the text.
+type_into() {
+  await_focus "$1"
+  xdotool type --delay 15 "$2"
+  wait_for "$deadline_seconds" holds "$1" "$2" || fail "$1 holds '$(last_report "value $1")', not '$2' as typed"
+}
+# empty_field NAME: the focused field NAME emptied by keys (End, then
+# BackSpace until it holds nothing), each key once the one before has acted.
+at_end() {
+  local text
+  text=$(last_report "value $1")
+  text=${text#"value $1 "}
+  [[ $(last_report "caret $1") == "caret $1 ${#text} ${#text}" ]]
+}
+empty_field() {
+  local text
+  await_focus "$1"
+  xdotool key End
+  wait_for "$deadline_seconds" at_end "$1" || fail "End did not take the cursor to the end of $1"
+  text=$(last_report "value $1")
+  text=${text#"value $1 "}
+  while [[ -n $text ]]; do
+    text=${text%?}
+    xdotool key BackSpace
+    wait_for "$deadline_seconds" holds "$1" "$text" || fail "BackSpace left $1 holding '$(last_report "value $1")'"
+  done
+}
+# select_all NAME: Ctrl+A in the focused field NAME; returns once all its text is selected.
+select_all() {
+  await_focus "$1"
+  xdotool key ctrl+a
+  wait_for "$deadline_seconds" all_selected "$1" || fail "Ctrl+A did not select all of $1 ($(last_report "caret $1"))"
+}
+
+# notches BUTTON COUNT: COUNT notches of the wheel where the pointer is (4 up,
+# 5 down, 6 left, 7 right), each once the program has handled the one before.
+notches() {
+  local at
+  for _ in $(seq "$2"); do
+    at=$(mark)
+    xdotool click "$1"
+    await_output "$out" '^input wheel ' "$at" >/dev/null || fail "a notch of the wheel ($1) did not reach the program"
+  done
+}
+
+# drawn: every window of the program drawn and on the screen.
+drawn() {
+  local at
+  at=$(mark)
+  : >"$out.draw"
+  await_output "$out" '^drawn ' "$at" >/dev/null || fail "the program did not draw its windows"
+}
+# shot NAME: the whole screen, once the program has drawn, as $work/NAME.png.
+shot() {
+  drawn
+  shot_into "$work" "$1"
 }
