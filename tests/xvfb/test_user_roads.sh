@@ -8,8 +8,8 @@
 #     noise and a truncated TIFF: an alert that the image could not be read,
 #     each time, and the picture shown before stays;
 #   - Alt+F on the linearization screen opens the File menu, also with a
-#     text the field refuses typed: that is refused on Return, its alert
-#     after the key;
+#     text the field refuses typed: the menu takes it, the field shows the
+#     value in force, and the refusal's alert comes once the menu has closed;
 #   - a paste into the notes with an empty clipboard (Ctrl+V, Shift+Insert,
 #     a middle click) does nothing; copied text still pastes;
 #   - the custom curve editor with only a .quad loaded is handed no curves;
@@ -122,9 +122,10 @@ shot alt-f-menu
 key_then Escape '^menu closed'
 echo "ok: Alt+F opens the File menu"
 # With a text the field refuses typed and not yet taken: the menu opens and
-# takes nothing; the refusal's alert comes when the field is taken, after the
-# key, and the application lives on (an alert run inside the menu bar's
-# shortcut once brought it down).
+# takes it, as Tab would, and the field shows the value in force at once; the
+# refusal's alert comes once the menu has closed, in front and with the keys,
+# and the application lives on (an alert run inside the menu bar's shortcut
+# once brought it down).
 # (Emptied by keys, not selected: a selection would fill the primary
 # selection, which the paste road below needs empty.)
 click_into movingAverageSmoothingWindowSizeLabel
@@ -133,16 +134,16 @@ type_into movingAverageSmoothingWindowSizeLabel nan
 at=$(mark)
 key_then alt+f '^menu File'
 shot refused-text-alt-f-menu
-! tail -n +"$((at + 1))" "$out" | grep -q '^alert ' || fail "an alert came up inside Alt+F"
-# Escape closes the menu, and a second one, once it has, leaves the menu bar:
-# the keys are back in the field, still holding what was typed.
-key_then Escape '^menu closed'
-key_then Escape '^focus movingAverageSmoothingWindowSizeLabel$'
-key_then Return '^alert Smoothing Not Changed'
+! tail -n +"$((at + 1))" "$out" | grep -q '^alert ' || fail "an alert came up over the open menu"
+key_then Escape '^alert Smoothing Not Changed'
+shot refused-text-alert-after-menu
 close_alert
 alive
 focus_window Tintsmith
-echo "ok: Alt+F with a refused text typed opens the File menu; the text is refused, with its alert, on Return"
+click_into movingAverageSmoothingWindowSizeLabel
+wait_for "$deadline_seconds" holds movingAverageSmoothingWindowSizeLabel 33 ||
+  fail "the field shows $(last_report "value movingAverageSmoothingWindowSizeLabel"), not the window in force"
+echo "ok: Alt+F with a refused text typed opens the File menu and takes the text; its alert comes once the menu has closed"
 
 # --- paste into the notes with an empty clipboard ---------------------------
 # Each paste does nothing; the text typed after them shows that none did.
@@ -577,16 +578,11 @@ select_all inputValueLabel
 type_into inputValueLabel 12.5
 at=$(mark)
 xdotool key ctrl+q
-# The refusal's alert comes after the quit has closed every window; once it
-# is dismissed the application ends.
-await '^alert Point Not Moved' "$at" >/dev/null
-for title in Tintsmith 'Manual Target Curve'; do
-  [[ -z $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null) ]] || fail "'$title' still shows with the alert"
-done
-shot refused-input-alert-after-quit
-xdotool key Return
+# The quit closes every window and ends the application; the refusal is not
+# said on an empty screen.
 ended() { ! kill -0 "$driver_pid" 2>/dev/null; }
 wait_for "$deadline_seconds" ended || fail "Ctrl+Q in the Manual Target Curve dialog did not end the application"
 wait "$driver_pid" || fail "the application ended with status $? after Ctrl+Q"
+! tail -n +"$((at + 1))" "$out" | grep -q '^alert Point Not Moved' || fail "the refusal's alert came up as the application quit"
 echo "ok: Ctrl+Q in the Manual Target Curve dialog ends the application"
 echo "user roads under X: all checks passed"
