@@ -1,4 +1,6 @@
+#include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <deque>
@@ -10,30 +12,46 @@
 namespace platform {
 namespace {
 
-// Calls `closed` once, when the pop-up hides or goes.
-class WhenPopUpCloses final : public QObject {
+// What the user is still in the middle of: a menu or a pop-up list open, or
+// a push button shown pressed, held by the mouse or clicked by its mnemonic a
+// moment after the key (the window its click opens comes then, and the alert
+// must come over it, not under). Tool buttons are left out: some show a
+// mode by staying down.
+QWidget* gestureInHand() {
+    if (QWidget* popUp = QApplication::activePopupWidget()) return popUp;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* button = qobject_cast<QPushButton*>(widget); button && button->isDown()) return button;
+    return nullptr;
+}
+
+// Calls `done` once, when the gesture on the widget ends: the pop-up hides,
+// the button is released (clicked or let go beside it), or the widget goes.
+class WhenGestureEnds final : public QObject {
 public:
-    WhenPopUpCloses(QWidget& popUp, std::function<void()> closed) : QObject(&popUp), closed_(std::move(closed)) {
-        popUp.installEventFilter(this);
+    WhenGestureEnds(QWidget& widget, std::function<void()> done) : QObject(&widget), done_(std::move(done)) {
+        widget.installEventFilter(this);
+        if (auto* button = qobject_cast<QAbstractButton*>(&widget))
+            connect(button, &QAbstractButton::released, this, [this] { end(); });
     }
-    ~WhenPopUpCloses() override { callOnce(); }
-    WhenPopUpCloses(const WhenPopUpCloses&) = delete;
-    WhenPopUpCloses& operator=(const WhenPopUpCloses&) = delete;
+    ~WhenGestureEnds() override { callOnce(); }
+    WhenGestureEnds(const WhenGestureEnds&) = delete;
+    WhenGestureEnds& operator=(const WhenGestureEnds&) = delete;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Hide) {
-            callOnce();
-            deleteLater();
-        }
+        if (event->type() == QEvent::Hide || event->type() == QEvent::MouseButtonRelease) end();
         return false;
     }
 
 private:
-    void callOnce() {
-        if (auto closed = std::exchange(closed_, nullptr)) closed();
+    void end() {
+        callOnce();
+        deleteLater();
     }
-    std::function<void()> closed_;
+    void callOnce() {
+        if (auto done = std::exchange(done_, nullptr)) done();
+    }
+    std::function<void()> done_;
 };
 
 bool anyWindowShown() {
@@ -78,10 +96,8 @@ private:
     void showNext() {
         if (showing_) return;
         while (!waiting_.empty()) {
-            // While a menu or a pop-up list is open the user is choosing
-            // from it: the alert comes once it has closed.
-            if (QWidget* popUp = QApplication::activePopupWidget()) {
-                new WhenPopUpCloses(*popUp, [queue = weak_from_this()] {
+            if (QWidget* busy = gestureInHand()) {
+                new WhenGestureEnds(*busy, [queue = weak_from_this()] {
                     if (const auto alive = queue.lock()) alive->lookAgain();
                 });
                 return;

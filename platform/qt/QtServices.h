@@ -15,8 +15,9 @@ std::shared_ptr<SavePanel> makeQtSavePanel(QWidget* parent);
 // open over the parent included, and holds every window until answered.
 std::shared_ptr<AlertPresenter> makeQtAlertPresenter(QWidget* parent);
 // Alerts after their event, one at a time, in the order asked: never inside
-// another event, nor over an open menu or pop-up list; dropped once every
-// window has gone (the application quitting).
+// another event, nor over an open menu or pop-up list, nor before a button
+// shown pressed has clicked; dropped once every window has gone (the
+// application quitting).
 AlertTiming makeQtAlertTiming();
 
 } // namespace platform

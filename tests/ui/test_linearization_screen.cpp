@@ -297,6 +297,9 @@ TEST_F(LinearizationScreen, TypedSmoothingValuesMoveTheSlidersAndAreKeptInRange)
             EXPECT_TRUE(field->hasFocus()) << "a button's letter does not move the focus";
             EXPECT_EQ(text(t.field), QString::fromUtf8(t.shown)) << "taken before Find Errors acts";
             EXPECT_EQ(services.alerts->shown.size(), alerts) << "a refusal's alert comes after the key";
+            QApplication::processEvents();
+            EXPECT_EQ(services.alerts->shown.size(), alerts) << "and after the button its letter clicks";
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !button("findErrorsButtonPressed")->isDown(); }));
         }
         // Left, by Tab or by the press on Save; after Return this takes nothing
         // more.
