@@ -925,16 +925,22 @@ protected:
         return found;
     }
 
-    static void dragThirdPointUp(QWidget* shown) {
+    // The drag of the shown point editor's third point, 30 pixels up; with
+    // `release` false the button stays down. Answers the editor and where
+    // the drag began.
+    static std::pair<PointEditorView*, QPoint> dragThirdPointUp(QWidget* shown, bool release = true) {
         PointEditorView* editor = nullptr;
         for (QWidget* widget : widgetsIn(shown))
             if (auto* found = qobject_cast<PointEditorView*>(widget); found && isShown(found)) editor = found;
-        ASSERT_NE(editor, nullptr);
-        const auto from = thirdPointOf(editor);
-        ASSERT_TRUE(from.has_value());
+        const auto from = editor ? thirdPointOf(editor) : std::nullopt;
+        if (!from) {
+            ADD_FAILURE() << "no point editor with a third point shown";
+            return {nullptr, {}};
+        }
         QTest::mousePress(editor, Qt::LeftButton, Qt::NoModifier, *from);
         for (int up = 2; up <= 30; up += 2) QTest::mouseMove(editor, *from - QPoint(0, up));
-        QTest::mouseRelease(editor, Qt::LeftButton, Qt::NoModifier, *from - QPoint(0, 30));
+        if (release) QTest::mouseRelease(editor, Qt::LeftButton, Qt::NoModifier, *from - QPoint(0, 30));
+        return {editor, *from};
     }
 
     // --- typing into a field ------------------------------------------------
@@ -1481,13 +1487,8 @@ protected:
                     QTest::keyClick(curves->curveNameList, Qt::Key_Down);
                 }
                 QPointer<QWidget> window(opened);
-                PointEditorView* editor = nullptr;
-                for (QWidget* widget : widgetsIn(opened))
-                    if (auto* found = qobject_cast<PointEditorView*>(widget); found && isShown(found)) editor = found;
-                ASSERT_NE(editor, nullptr);
-                const QPoint from = thirdPointOf(editor).value_or(QPoint());
-                QTest::mousePress(editor, Qt::LeftButton, Qt::NoModifier, from);
-                for (int up = 2; up <= 30; up += 2) QTest::mouseMove(editor, from - QPoint(0, up));
+                const auto [editor, from] = dragThirdPointUp(opened, false);
+                if (!editor) return;
                 QTest::keyClick(editor, Qt::Key_Escape);
                 ASSERT_TRUE(window && window->isVisible()) << "Escape during a drag closed the window";
                 EXPECT_EQ(thirdPointOf(editor), from) << "the point is not back where it was pressed";

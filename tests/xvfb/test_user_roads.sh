@@ -381,6 +381,18 @@ target_at() { # input, output (percent) -> where on screen
   read -r _ _ x y w h < <(grep '^ready curveEditor ' "$out" | tail -n 1)
   echo "$((x + w * $1 / 100)) $((y + h - h * $2 / 100))"
 }
+# point_then_type INPUT OUTPUT SHOWN FIELD TEXT: a click on the target at
+# (INPUT, OUTPUT) percent, once the fields show the point picked (its input
+# SHOWN, an ERE), TEXT typed over FIELD, not yet taken.
+point_then_type() {
+  local at
+  at=$(mark)
+  click_at $(target_at "$1" "$2")
+  await "^manual fields=$3\\|" "$at" >/dev/null
+  click_into "$4"
+  select_all "$4"
+  type_into "$4" "$5"
+}
 open_target
 click_on useStandardCompressionButton
 close_target
@@ -390,12 +402,7 @@ close_target
 save_export "$work/out/reopened.quad"
 cmp -s "$work/out/compressed.quad" "$work/out/reopened.quad" || fail "opening the target and pressing OK changed it"
 open_target
-at=$(mark)
-click_at $(target_at 42 40)
-await '^manual fields=50\.00\|' "$at" >/dev/null
-click_into outputValueLabel
-select_all outputValueLabel
-type_into outputValueLabel 30
+point_then_type 42 40 '50\.00' outputValueLabel 30
 at=$(mark)
 xdotool key Return
 line=$(await '^manual fields=50.00\|30.00 points=0.00,0.00;' "$at")
@@ -469,12 +476,7 @@ at=$(mark)
 open_target
 await "^manual fields=\\| points=$straight\$" "$at" >/dev/null
 read -r okx oky < <(centre okButton)
-at=$(mark)
-click_at $(target_at 75 75)
-await '^manual fields=75\.00\|' "$at" >/dev/null
-click_into outputValueLabel
-select_all outputValueLabel
-type_into outputValueLabel 85
+point_then_type 75 75 '75\.00' outputValueLabel 85
 at=$(mark)
 xdotool key Return
 await "^manual fields=75\\.00\\|85\\.00 points=0\\.00,0\\.00;25\\.00,25\\.00;50\\.00,50\\.00;75\\.00,85\\.00;100\\.00,100\\.00\$" "$at" >/dev/null
@@ -570,12 +572,7 @@ shot manual-target-twice
 echo "ok: Manual Target Curve pressed twice shows one dialog, brought to the front"
 # A point chosen and an input it refuses typed, not taken: Ctrl+Q quits all
 # the same (its alert once held the process with no window left).
-at=$(mark)
-click_at $(target_at 50 48)
-await '^manual fields=50\.00\|' "$at" >/dev/null
-click_into inputValueLabel
-select_all inputValueLabel
-type_into inputValueLabel 12.5
+point_then_type 50 48 '50\.00' inputValueLabel 12.5
 at=$(mark)
 xdotool key ctrl+q
 # The quit closes every window and ends the application; the refusal is not

@@ -129,11 +129,16 @@ click_at() {
 has_keys() { [[ $(last_report active) == "active $1" ]]; }
 has_focus() { [[ $(last_report focus) == "focus $1" ]]; }
 await_focus() { wait_for "$deadline_seconds" has_focus "$1" || fail "$1 did not get the keyboard ($(last_report focus))"; }
+# text_of NAME: what the field NAME last reported holding.
+text_of() {
+  local line
+  line=$(last_report "value $1")
+  echo "${line#"value $1 "}"
+}
 holds() { [[ $(last_report "value $1") == "value $1 $2" ]]; }
 all_selected() {
   local text
-  text=$(last_report "value $1")
-  text=${text#"value $1 "}
+  text=$(text_of "$1")
   [[ $(last_report "caret $1") == "caret $1 ${#text} 0" ]]
 }
 # type_into NAME TEXT: types into the focused field NAME, its text empty or
@@ -147,8 +152,7 @@ type_into() {
 # BackSpace until it holds nothing), each key once the one before has acted.
 at_end() {
   local text
-  text=$(last_report "value $1")
-  text=${text#"value $1 "}
+  text=$(text_of "$1")
   [[ $(last_report "caret $1") == "caret $1 ${#text} ${#text}" ]]
 }
 empty_field() {
@@ -156,8 +160,7 @@ empty_field() {
   await_focus "$1"
   xdotool key End
   wait_for "$deadline_seconds" at_end "$1" || fail "End did not take the cursor to the end of $1"
-  text=$(last_report "value $1")
-  text=${text#"value $1 "}
+  text=$(text_of "$1")
   while [[ -n $text ]]; do
     text=${text%?}
     xdotool key BackSpace

@@ -6,12 +6,12 @@
 
 #include "app/ui/editors/v2CurveEditorView.h"
 #include "app/ui/widgets/FieldText.h"
-#include "platform/Services.h"
 #include "app/ui/widgets/NotificationPayloads.h"
 #include "app/ui/widgets/OptionTitle.h"
 #include "app/ui/widgets/TypedFieldTaker.h"
 #include "platform/FatalError.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Services.h"
 
 namespace appui {
 
