@@ -84,28 +84,28 @@ TEST(SplineSmoother, SmoothsToTwoHundredFiftySixValuesEndingOnTheLastInput) {
     }
 }
 
-TEST(SplineSmoother, EveryStrengthTerminates) {
-    const auto in = series(256);
-    // Fraction 0 (slider at 100) used to give a stride of 0 and never end.
-    for (const double fraction : {0.0, 0.001, 0.5, 1.0, 1.5, -1.0, std::nan("")}) {
+TEST(SplineSmoother, EveryStrengthTerminatesAndKeepsAStraightLine) {
+    std::vector<double> in, fractions{0.0, 0.001, 0.5, 1.0, 1.5, -1.0, std::nan("")};
+    for (int i = 0; i < 256; ++i) in.push_back(95 - 75.0 * i / 255), fractions.push_back((i + 1) / 256.0);
+    // Fraction 0 (slider at 100) used to give a stride of 0 and never end. At
+    // every stride a straight line stays itself, but for reading k at k / 256.
+    for (const double fraction : fractions) {
         const v2SplineSmoother smoother(in, fraction);
         EXPECT_GE(smoother.nPointsToSpline, 2);
         EXPECT_LE(smoother.nPointsToSpline, 256);
         EXPECT_EQ(smoother.smoothedValues.size(), 256u);
+        for (std::size_t k = 0; k < 256; ++k) EXPECT_NEAR(smoother.smoothedValues.at(k), in[k], 75.0 / 255) << fraction;
     }
     const v2SplineSmoother strongest(in, 0.0);
     EXPECT_EQ(strongest.nPointsToSpline, 2);
     EXPECT_TRUE(v2SplineSmoother({}, 0.5).smoothedValues.empty());
 }
 
-// Too few samples for a mean of three still give the full 256 steps: the
-// first value holds and the last step takes the last sample.
+// Too few samples for a mean of three still give the full 256 steps: one
+// sample holds, two are joined by a straight line.
 TEST(SplineSmoother, OneOrTwoSamplesGiveTwoHundredFiftySixValues) {
-    std::vector<double> expected(256, 1);
-    expected[255] = 2;
-    const v2SplineSmoother two({1, 2}, 0.5);
-    EXPECT_EQ(two.smoothedValues, expected);
-    EXPECT_EQ(two.inputYPoints, std::vector<double>{1});
+    const auto two = v2SplineSmoother({1, 2}, 0.5).smoothedValues;
+    for (std::size_t k = 0; k < 256; ++k) EXPECT_NEAR(two.at(k), k < 255 ? 1 + k / 256.0 : 2, 1e-12) << k;
     EXPECT_EQ(v2SplineSmoother({7}, 0.67).smoothedValues, std::vector<double>(256, 7));
 }
 

@@ -332,13 +332,14 @@ std::vector<double> splineSmooth(const std::vector<double>& in, double fraction)
     const double wanted = std::isfinite(fraction) ? std::trunc(count * fraction) : 0.0;
     const int points = static_cast<int>(std::min(std::max(wanted, 2.0), static_cast<double>(count)));
     const int stride = count / points;
-    std::vector<double> ys{in[0]};
+    std::vector<double> ys{in[0]}, samples{0};
     for (int i = 0; i + 1 < count - 1; i += stride) {
         const auto u = static_cast<std::size_t>(i);
         ys.push_back(numerics::mean(std::vector<double>{in[u], in[u + 1], in[u + 2]}));
+        samples.push_back(i + 1);
     }
-    const auto xs = curves::normalizeToUnit(curves::linspace(static_cast<int>(ys.size()), 0, 1));
-    auto smoothed = interpolate(xs, ys, true, 1.0 / 256);
+    if (count > 1) ys.push_back(in.back()), samples.push_back(count - 1);
+    auto smoothed = interpolate(curves::normalizeToUnit(samples), ys, true, 1.0 / 256);
     if (smoothed.size() > 255) smoothed[255] = in.back();
     return smoothed;
 }

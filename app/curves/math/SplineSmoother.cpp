@@ -11,18 +11,13 @@ namespace curves {
 
 namespace {
 
-// The sampler of a spline through `points` evenly spread keyframes read at
-// 256 steps. Its times depend on the count alone, which the three channels
-// of a wedge and successive slider moves mostly share, so the last one made
-// on this thread is kept for the next.
-const SharedTimesSampler& samplerOfEvenPoints(std::size_t points) {
-    thread_local std::size_t madeFor = 0;
+// The sampler of a spline through keyframes at `times` read at 256 steps.
+// The times depend on the input count and the stride alone, which the three
+// channels of a wedge and successive slider moves mostly share, so the last
+// one made on this thread is kept for the next.
+const SharedTimesSampler& samplerAt(const std::vector<double>& times) {
     thread_local std::optional<SharedTimesSampler> sampler;
-    if (!sampler || madeFor != points) {
-        sampler.emplace(normalizeToUnit(linspace(static_cast<int>(points), 0, 1)),
-                        SharedTimesSampler::stepTimes(1.0 / 256));
-        madeFor = points;
-    }
+    if (!sampler || sampler->times() != times) sampler.emplace(times, SharedTimesSampler::stepTimes(1.0 / 256));
     return *sampler;
 }
 
@@ -33,18 +28,27 @@ v2SplineSmoother::v2SplineSmoother(std::vector<double> input, double fraction) :
     const int count = static_cast<int>(in.size());
     // Without a first sample there is nothing to start the spline from.
     if (count == 0) return;
-    // At least 2 points (a stride of 0 would never end) and at most the count;
-    // one or two samples keep the first value up to the last step.
+    // At least 2 points (a stride of 0 would never end) and at most the count.
     const double wanted = std::isfinite(fraction) ? std::trunc(count * fraction) : 0.0;
     nPointsToSpline = static_cast<int>(std::min(std::max(wanted, 2.0), static_cast<double>(count)));
     const int stride = count / nPointsToSpline;
 
-    inputYPoints.reserve(static_cast<std::size_t>(count / stride + 2));
-    inputYPoints.push_back(in[0]);
-    for (int i = 0; i + 1 < count - 1; i += stride) inputYPoints.push_back(runMean(in.data() + i, 3));
-    inputXPoints = linspace(static_cast<int>(inputYPoints.size()), 0, 1);
+    // Each keyframe sits where the samples it stands for lie, sample k at
+    // k / (count - 1): the first sample at 0, the mean of samples i ... i + 2
+    // at sample i + 1, the last sample at 1. Spread evenly instead, every
+    // mean would land a stride after its samples, and the curve with it.
+    const double last = std::max(count - 1, 1);
+    const auto keep = [&](double y, int sample) {
+        inputYPoints.push_back(y);
+        inputXPoints.push_back(sample / last);
+    };
+    inputYPoints.reserve(static_cast<std::size_t>(count / stride + 3));
+    inputXPoints.reserve(inputYPoints.capacity());
+    keep(in[0], 0);
+    for (int i = 0; i + 1 < count - 1; i += stride) keep(runMean(in.data() + i, 3), i + 1);
+    if (count > 1) keep(in.back(), count - 1);
 
-    const auto& sampler = samplerOfEvenPoints(inputYPoints.size());
+    const auto& sampler = samplerAt(inputXPoints);
     if (sampler.fits(inputYPoints)) {
         std::vector<double> tangents;
         sampler.tangentsOf(inputYPoints.data(), tangents);
@@ -52,12 +56,11 @@ v2SplineSmoother::v2SplineSmoother(std::vector<double> input, double fraction) :
         for (std::size_t k = 0; k < smoothedValues.size(); ++k)
             smoothedValues[k] = sampler.sample(k, inputYPoints.data(), tangents.data());
     } else {
-        // A mean that is not a number drops out of the keyframes, which then
-        // lie elsewhere.
+        // A value that is not a number drops out of the keyframes; the others
+        // keep their places.
         ZWInterpolateD interpolator;
-        interpolator.inputXs = normalizeToUnit(inputXPoints);
         interpolator.interpolationStepValue = 1.0 / 256;
-        interpolator.interpolate(interpolator.inputXs, inputYPoints, "Spline");
+        interpolator.interpolate(inputXPoints, inputYPoints, "Spline");
         smoothedValues = interpolator.outputArray;
     }
     if (smoothedValues.size() > 255) smoothedValues[255] = in.back();

@@ -4,8 +4,9 @@
 namespace curves {
 
 // Smooths a channel by a spline through means of three neighbours taken at a
-// regular stride; `smoothedValues` holds 256 values ending at the input's
-// last value.
+// regular stride, each at the place of the samples it averages, between the
+// first and the last sample; `smoothedValues` holds 256 values ending at the
+// input's last value.
 class v2SplineSmoother {
 public:
     std::vector<double> inputArrayToSmooth;
