@@ -119,7 +119,7 @@ TEST(BlendingScreen, ATonerSliderMoveShowsItsValueSwitchesToCustomAndRecomputes)
     EXPECT_DOUBLE_EQ(f.screen->cHP, 0.3);
     EXPECT_EQ(f.text("cyanHighlightLimitLabel"), QStringLiteral("30"));
     EXPECT_EQ(f.popUp("tonerSelectionPopupMenu")->currentText(), QStringLiteral("Custom"));
-    EXPECT_EQ(f.screen->toner(), curves::TonerType::neutral) << "only the pop-up shows Custom";
+    EXPECT_EQ(f.screen->toner(), curves::TonerType::custom) << "the toner in force shows Custom too";
     EXPECT_EQ(f.posted.objects().size(), 1u);
     EXPECT_NE(f.screen->KCMYtoningBlend->blendedCurve, before);
     EXPECT_EQ(f.notes(), notesBefore) << "until the queued update runs";
@@ -176,6 +176,7 @@ TEST(BlendingScreen, PairedSlidersMoveEachOtherFromTheTruncatedStoredFraction) {
             EXPECT_EQ(f.slider((c1 + "Slider").c_str())->value(), c.other) << c0 << " " << c.position;
             EXPECT_EQ(f.text((c1 + "LimitLabel").c_str()), QString::number(c.other)) << c0 << " " << c.position;
             EXPECT_EQ(f.popUp("tonerSelectionPopupMenu")->currentIndex(), 0) << "a c0 move selects Custom";
+            EXPECT_EQ(f.screen->toner(), curves::TonerType::custom) << "and makes it the toner in force";
             EXPECT_EQ(f.screen->KCMYtoningBlend->blendedCurve, blend) << "the blend does not change";
             EXPECT_TRUE(f.posted.objects().empty()) << "and is not posted again";
 
@@ -339,7 +340,7 @@ TEST(BlendingScreenPopUps, MediaRebuildsTheInksOnlyForTheCmyToneControlsAndGravu
     EXPECT_TRUE(isItemEnabled(f.popUp("printerModelSelectionMenu"), 3));
 }
 
-TEST(BlendingScreenPopUps, TonerTitlesLoadTheirPresetsAndAnyOtherTitleKeepsTheToner) {
+TEST(BlendingScreenPopUps, TonerTitlesLoadTheirPresetsAndCustomKeepsTheUsersTone) {
     struct TonerCase {
         int index;
         curves::TonerType toner;
@@ -357,12 +358,13 @@ TEST(BlendingScreenPopUps, TonerTitlesLoadTheirPresetsAndAnyOtherTitleKeepsTheTo
         EXPECT_EQ(f.screen->toner(), c.toner) << c.index;
         EXPECT_EQ(sliderPositions(f), c.gloss) << c.index;
     }
-    // "Custom" keeps neutral and reloads its preset over the moved slider.
+    // A tone of the user's is "Custom", which has no presets: a media there
+    // and back keeps it, and so does "Custom" chosen.
     f.drag("cyanHighlightSlider", 90);
+    for (const int media : {1, 0}) f.choose("mediaTypePopupMenu", media);
     f.choose("tonerSelectionPopupMenu", 0);
-    EXPECT_EQ(f.screen->toner(), curves::TonerType::neutral);
-    EXPECT_EQ(f.slider("cyanHighlightSlider")->value(), 58);
-    EXPECT_TRUE(f.log.standardOutputContains("Optional(\"Custom\")"));
+    EXPECT_EQ(f.screen->toner(), curves::TonerType::custom);
+    EXPECT_EQ(f.slider("cyanHighlightSlider")->value(), 90);
 
     // The toner shown chosen again changes nothing: curves finished in the
     // curve editor stay in force.

@@ -288,7 +288,7 @@ struct Way {
     Qt::KeyboardModifiers modifiers;
     QString path;          // a button's
     QKeySequence sequence; // a shortcut's
-    QString itemText;      // a menu item's
+    QString itemText;      // a menu item's, a dropped file's
 };
 
 // One window of the table: the main window, or a window one of its
@@ -1089,7 +1089,8 @@ protected:
         ways.push_back({Way::closeButton, QStringLiteral("its window closed by its close button"), 0, {}, {}, {}, {}});
         for (QWidget* widget : widgetsIn(root))
             if (qobject_cast<ZWDropView*>(widget) && isShown(widget))
-                ways.push_back({Way::drop, QStringLiteral("the wedge dropped"), 0, {}, pathOf(widget), {}, {}});
+                for (const char* file : {"wedge.txt", "ramp.quad"}) // the .quad keeps the rows a cell edits
+                    ways.push_back({Way::drop, QString(file) + " dropped", 0, {}, pathOf(widget), {}, file});
         leave(opened, Leave::closeButton);
         return ways;
     }
@@ -1114,7 +1115,7 @@ protected:
         case Way::shortcut: QTest::keySequence(to, way.sequence); break;
         case Way::menuItem: chooseMenuItem(to, way); break;
         case Way::closeButton: closeByItsCloseButton(opened); break;
-        case Way::drop: dropFile(widgetAt(opened, way.path), dir.file("wedge.txt")); break;
+        case Way::drop: dropFile(widgetAt(opened, way.path), dir.file(way.itemText.toStdString())); break;
         }
         settle();
     }
@@ -1371,31 +1372,44 @@ protected:
     }
 
     // A value typed, then Escape: the field shows what is in force at once,
-    // the window stays open, nothing is taken and no alert comes.
+    // the window stays open, nothing is taken and no alert comes; so too with
+    // the field's own copy-and-paste menu opened by a right click and shut
+    // between (by Select All, its last item, then by Escape).
     void escapeRows(const TableWindow& table, const Found& found) {
-        for (const Field& field : found.numberFields) {
-            row(table, Kind::escape, field.name(), QStringLiteral("a value typed, then Escape"), field.target.page,
-                [&](QWidget* opened) {
-                    QPointer<QLineEdit> editor = startTyping(opened, field);
-                    if (!editor) return;
-                    const QString shown = editor->text();
-                    QTest::keyClicks(editor, valueNear(shown));
-                    const std::size_t before = alerts();
-                    QTest::keyClick(editor, Qt::Key_Escape);
-                    if (editor && !field.cell) {
-                        EXPECT_EQ(editor->text().toStdString(), shown.toStdString())
-                            << "Escape puts back what is in force";
-                    }
-                    EXPECT_TRUE(opened->isVisible()) << "Escape in a field being typed in closed its window";
-                    settle();
-                    EXPECT_EQ(alerts(), before) << "an alert after Escape";
-                });
-            // Typing Escape left behind is taken once the field is left:
-            // the rows after start from what is in force then.
-            perform(
-                table, field.target.page, [](QWidget*) {}, Leave::closeButton, false);
-            startFromHere();
-        }
+        for (const Field& field : found.numberFields)
+            for (const bool ownMenu : {false, true}) {
+                const char* menu = ownMenu ? "its own menu shut by Select All, then by Escape, " : "";
+                row(table, Kind::escape, field.name(), QStringLiteral("a value typed, %1then Escape").arg(menu),
+                    field.target.page, [&](QWidget* opened) {
+                        QPointer<QLineEdit> editor = startTyping(opened, field);
+                        if (!editor) return;
+                        const QString shown = editor->text();
+                        QTest::keyClicks(editor, valueNear(shown));
+                        for (const auto& keys : {std::vector{Qt::Key_Up, Qt::Key_Return}, std::vector{Qt::Key_Escape}})
+                            if (ownMenu) {
+                                QTest::mouseClick(opened->windowHandle(), Qt::RightButton, {},
+                                                  editor->mapTo(opened, QPoint(4, 4)));
+                                QWidget* own = QApplication::activePopupWidget();
+                                ASSERT_TRUE(own && own->parentWidget() == editor) << "no menu of the field's";
+                                for (const Qt::Key key : keys) QTest::keyClick(own, key);
+                                ASSERT_EQ(editor ? editor->text() : QString(), valueNear(shown)) << "typing dropped";
+                            }
+                        const std::size_t before = alerts();
+                        QTest::keyClick(editor, Qt::Key_Escape);
+                        if (editor && !field.cell) {
+                            EXPECT_EQ(editor->text().toStdString(), shown.toStdString())
+                                << "Escape puts back what is in force";
+                        }
+                        EXPECT_TRUE(opened->isVisible()) << "Escape in a field being typed in closed its window";
+                        settle();
+                        EXPECT_EQ(alerts(), before) << "an alert after Escape";
+                    });
+                // Typing Escape left behind is taken once the field is left:
+                // the rows after start from what is in force then.
+                perform(
+                    table, field.target.page, [](QWidget*) {}, Leave::closeButton, false);
+                startFromHere();
+            }
     }
 
     // Each field's shown text typed again with Return (as shown, and with a

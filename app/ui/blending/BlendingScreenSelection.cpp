@@ -114,7 +114,10 @@ void v2InkModelBlendingViewController::tonerTypeSelected(QComboBox* sender) {
     if (mediaTag == 2 || mediaTag == 3) return;
     const std::optional<QString> title =
         sender->currentIndex() < 0 ? std::nullopt : std::optional<QString>(sender->currentText());
-    if (title == QStringLiteral("Neutral")) {
+    // "Custom" is the toner without presets: the sliders stay as they are.
+    if (title == QStringLiteral("Custom")) {
+        toner_ = curves::TonerType::custom;
+    } else if (title == QStringLiteral("Neutral")) {
         toner_ = curves::TonerType::neutral;
     } else if (title == QStringLiteral("Warm Neutral")) {
         toner_ = curves::TonerType::warmNeutral;

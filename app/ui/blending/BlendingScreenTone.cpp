@@ -39,14 +39,22 @@ void storePair(v2InkModelBlendingViewController& screen, int point, ToneSliders:
 }
 } // namespace
 
-void v2InkModelBlendingViewController::applyToneSlider(inks::TonerPosition position) {
+// The user's own tone is the toner in force, as the pop-up's "Custom" says: a
+// later printer, ink-set or media choice keeps it rather than loading the
+// presets of the toner shown before.
+void v2InkModelBlendingViewController::makeTonerCustom() {
     tonerSelectionPopupMenu->setCurrentIndex(0);
+    toner_ = curves::TonerType::custom;
+}
+
+void v2InkModelBlendingViewController::applyToneSlider(inks::TonerPosition position) {
+    makeTonerCustom();
     toneFraction(position) = toneSliders_->toneMoved(position);
     refreshBlend();
 }
 
 void v2InkModelBlendingViewController::c0SliderChanged(int point) {
-    tonerSelectionPopupMenu->setCurrentIndex(0);
+    makeTonerCustom();
     storePair(*this, point, toneSliders_->c0Moved(point));
     refreshBlend();
 }
@@ -71,14 +79,18 @@ void v2InkModelBlendingViewController::refreshBlend() {
 }
 
 void v2InkModelBlendingViewController::toneDragStarted() {
-    tonerItemAtPress_ = tonerSelectionPopupMenu->currentIndex();
+    tonerAtPress_ = TonerAtPress{tonerSelectionPopupMenu->currentIndex(), toner_};
 }
 
 // A handle let go where it was pressed asks for nothing: the toner pop-up
-// shows again what it showed. The drag ends on the blend of its last step.
+// shows again what it showed, and that toner is again the one in force. The
+// drag ends on the blend of its last step.
 void v2InkModelBlendingViewController::toneDragEnded(bool backWherePressed) {
-    const auto item = std::exchange(tonerItemAtPress_, std::nullopt);
-    if (backWherePressed && item) tonerSelectionPopupMenu->setCurrentIndex(*item);
+    const auto atPress = std::exchange(tonerAtPress_, std::nullopt);
+    if (backWherePressed && atPress) {
+        tonerSelectionPopupMenu->setCurrentIndex(atPress->item);
+        toner_ = atPress->toner;
+    }
     if (!curves_.settle()) return;
     if (curves_.holdsEdits()) KCMYtoningBlend->takeEditedCurves(curves_.inForce());
     postBlendedQuadValues();

@@ -98,9 +98,11 @@ public:
     // its own name, an alert says so and nothing is written.
     void saveQuadButtonPressed();
 
-    // A tone slider's action: toner pop-up to "Custom", read-out, fraction, refresh.
+    // A tone slider's action: the toner "Custom", on the pop-up and in force,
+    // read-out, fraction, refresh.
     void applyToneSlider(inks::TonerPosition position);
-    // The c0 or c1 slider of a point (0 highlight, 1 midtone, 2 shadow) moved.
+    // The c0 or c1 slider of a point (0 highlight, 1 midtone, 2 shadow)
+    // moved; a c0 move makes the toner "Custom" too.
     void c0SliderChanged(int point);
     void c1SliderChanged(int point);
 
@@ -179,6 +181,9 @@ private:
     // order, from one value made from the model.
     // The curves are posted only when they are other than those in force.
     void showBlend(BlendShown shown, bool curvesChanged);
+    // The pop-up's "Custom" chosen by a slider the user moved, and the toner
+    // in force with it.
+    void makeTonerCustom();
     // A drag of a tone slider's handle taken and let go.
     void toneDragStarted();
     void toneDragEnded(bool backWherePressed);
@@ -197,8 +202,13 @@ private:
     platform::ObserverRegistration draggedImage_;
     std::unique_ptr<BlendPreviewPane> previewPane_;
     CurvesInForce curves_;
-    // The toner pop-up's item when a tone slider's handle was pressed.
-    std::optional<int> tonerItemAtPress_;
+    // The toner pop-up's item and the toner in force when a tone slider's
+    // handle was pressed.
+    struct TonerAtPress {
+        int item;
+        curves::TonerType toner;
+    };
+    std::optional<TonerAtPress> tonerAtPress_;
 };
 
 } // namespace appui
