@@ -132,10 +132,10 @@ TEST(AveragingTest, CommonTailAveragesOnlyWhenTheCountShowsRepeats) {
 TEST(AveragingTest, InterpolateToStepsResamplesOntoTheGrid) {
     const auto steps = MeasurementData::interpolateToSteps(wedge(21));
     ASSERT_EQ(steps.size(), 256u);
+    // Step k lies at k / 255: the ends are the wedge's own, and step 51 its fifth.
     EXPECT_DOUBLE_EQ(steps.front().L, 95);
-    // Sampled at 255/256, not at the last step itself; a straight wedge stays straight.
-    EXPECT_NEAR(steps.back().L, 95 - 90 * 255.0 / 256, 1e-9);
-    EXPECT_NEAR(steps[128].a, 1.0, 1e-9);
+    EXPECT_DOUBLE_EQ(steps.back().L, 5);
+    EXPECT_NEAR(steps[51].a, 0.4, 1e-9);
     EXPECT_TRUE(MeasurementData::interpolateToSteps({}).empty());
     EXPECT_TRUE(MeasurementData::interpolateToSteps({CIELab{50, 0, 0}}).empty());
 }

@@ -176,8 +176,9 @@ TEST(ColourCharts, Fogra39KRampAtItsOwnPositions) {
     // K 0 and K 100 are each measured twice with the same values.
     EXPECT_EQ(reader->averagedMeasurements.front(), (CIELab{95.0, 0.0, -2.0}));
     EXPECT_EQ(reader->averagedMeasurements.back(), (CIELab{16.0, 0.0, 0.0}));
-    // K 50 lies at the middle of the grid: L* 61.82 measured there.
-    EXPECT_NEAR(reader->interpolatedMeasurements[128].L, 61.82, 1e-9);
+    // K 40 lies at step 102 of the grid, K 100 at its last: as measured there.
+    EXPECT_EQ(reader->interpolatedMeasurements[102], reader->averagedMeasurements[10]);
+    EXPECT_EQ(reader->interpolatedMeasurements.back(), reader->averagedMeasurements.back());
 }
 
 TEST(ColourCharts, CraftedCharts) {

@@ -35,7 +35,7 @@ TEST(BinarySearchIndex, FindsTheLastStepAtOrBelow) {
 TEST(BinaryLinearization, BuildsItsGrids) {
     const BinaryLinearization lin(straightCorrection(), {});
     ASSERT_EQ(lin.stepArray.size(), 256u);
-    EXPECT_NEAR(lin.stepArray.back(), 99.999999989, 1e-9);
+    EXPECT_NEAR(lin.stepArray.back(), 100, 1e-12);
     EXPECT_EQ(lin.step256, lin.stepArray);
     ASSERT_EQ(lin.stepArray1024.size(), 1024u);
     EXPECT_DOUBLE_EQ(lin.stepArray1024[1], 0.09775171065493646);
@@ -50,9 +50,8 @@ TEST(BinaryLinearization, StraightCorrectionKeepsTheCurve) {
     const auto& out = lin.linearizedOutputQuadArray[0];
     ASSERT_EQ(out.size(), 256u);
     EXPECT_EQ(out.front(), 0);
-    // Output b reads the 1024-point curve at 4b + 4: about one step ahead.
-    for (int b = 1; b < 255; ++b) EXPECT_NEAR(out[b], (4 * b + 4) / 1024.0 * 13762, 20) << b;
-    EXPECT_NEAR(out[255], 1023 / 1024.0 * 13762, 1e-6);
+    // Output b reads the 1024-point curve where b itself lies: the curve back.
+    for (int b = 1; b < 256; ++b) EXPECT_NEAR(out[b], ramp[b], 1e-6) << b;
     EXPECT_EQ(lin.linearizedOutputQuadArray[1], std::vector<double>(256, 0));
 }
 
@@ -95,10 +94,8 @@ TEST(BinaryLinearization, ShortCurvesAndReductionDoNotFail) {
     std::vector<double> indices(1024);
     for (int i = 0; i < 1024; ++i) indices[i] = i;
     const auto reduced = BinaryLinearization::reduceTo256({indices});
-    EXPECT_EQ(reduced[0][0], 0);
-    EXPECT_EQ(reduced[0][1], 8);
-    EXPECT_EQ(reduced[0][254], 1020);
-    EXPECT_EQ(reduced[0][255], 1023);
+    // Output b lies at b x 1023 / 255 of the 1024 points.
+    for (const int b : {0, 1, 85, 170, 254, 255}) EXPECT_NEAR(reduced[0][b], b * 1023.0 / 255, 1e-9) << b;
     EXPECT_TRUE(BinaryLinearization::reduceTo256({}).empty());
 }
 

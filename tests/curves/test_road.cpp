@@ -39,17 +39,18 @@ const std::vector<std::string> measurementFiles{
     "measurements/i1profiler-matte-52x5-mixed-separators.txt"};
 const std::vector<std::string> quadFiles{"quad/k-only-8ink-lowercase-labels.quad", "quad/mk-only-10ink.quad"};
 
-// A 21-step K wedge of a printer that prints the midtones too dark, as a
-// photographer's Lab list; the patch of step `misread`, when given, read
-// 20 L* too dark, as an instrument placed off the patch reads it.
-std::filesystem::path madeWedge(const ScratchDirectory& dir, int misread = -1) {
+// A 21-step K wedge of a printer that prints the midtones too dark (or, at
+// `power` 1, a print already on its straight target), as a photographer's
+// Lab list; the patch of step `misread`, when given, read 20 L* too dark, as
+// an instrument placed off the patch reads it.
+std::filesystem::path madeWedge(const ScratchDirectory& dir, int misread = -1, double power = 0.75) {
     std::string text = "GRAY\tLAB_L\tLAB_A\tLAB_B\n";
     for (int step = 0; step <= 20; ++step) {
         const double gray = step * 5.0;
-        const double L = 95 - 80 * std::pow(gray / 100, 0.75) - (step == misread ? 20 : 0);
+        const double L = 95 - 80 * std::pow(gray / 100, power) - (step == misread ? 20 : 0);
         text += std::to_string(gray) + "\t" + std::to_string(L) + "\t0.10\t-1.00\n";
     }
-    const auto file = dir.file(misread < 0 ? "wedge.txt" : "misread.txt");
+    const auto file = dir.file(misread >= 0 ? "misread.txt" : power == 1 ? "straight.txt" : "wedge.txt");
     test_support::writeBytes(file, text);
     return file;
 }
@@ -72,10 +73,10 @@ struct Road {
     std::string writtenQuad;
 };
 
-// What the linearization screen does: load (sliders at 33), open the quad,
-// linearize, and export through the save panel.
+// What the linearization screen does: load (sliders at 33), set the
+// smoothing, open the quad, linearize, and export through the save panel.
 Road travel(platform::ScriptedServices& services, const ScratchDirectory& dir, const std::filesystem::path& measurement,
-            const std::filesystem::path& quadFile) {
+            const std::filesystem::path& quadFile, std::pair<int, double> smoothing = {33, 33}) {
     Road road;
     auto& model = road.model;
     model.stepArray = linspace(256, 0, 100);
@@ -86,8 +87,8 @@ Road travel(platform::ScriptedServices& services, const ScratchDirectory& dir, c
     if (!file) return road;
     EXPECT_TRUE(model.loadMeasurements(*file)) << measurement;
     model.resetTargets();
-    model.avgWindowSize = 33;
-    model.splinePercent = (100 - 33) / 100.0;
+    model.avgWindowSize = smoothing.first;
+    model.splinePercent = (100 - smoothing.second) / 100;
     model.updateCorrection();
 
     services.openPanel->answers.push_back(quadFile);
@@ -237,6 +238,31 @@ TEST(Road, MadeWedgeAndQuadGiveCurvesThatReadBackAndLinearize) {
     EXPECT_TRUE(services.alerts->shown.empty());
     expectValidCurvesThatReadBack(road);
     expectCloserToTheLinearTarget(road, wedge);
+}
+
+// A print on its straight target comes back as it was at every smoothing (.quad
+// and .cube within half a level) and, fed back, stays put.
+TEST(Road, APrintOnTargetComesBackUnchangedAndStaysPutFedBack) {
+    platform::LogCapture log;
+    ScratchDirectory dir;
+    platform::ScriptedServices services;
+    for (const auto& smoothing : {std::pair{33, 33.0}, {0, 0.0}, {100, 60.0}, {33, 90.0}, {33, 100.0}}) {
+        SCOPED_TRACE(testing::Message() << smoothing.first << " " << smoothing.second);
+        std::vector<Road> rounds{travel(services, dir, madeWedge(dir, -1, 1), madeQuad(dir), smoothing)};
+        for (const auto* fedBack : {"round1.quad", "round2.quad"}) {
+            test_support::writeBytes(dir.file(fedBack), rounds.back().writtenQuad);
+            rounds.push_back(travel(services, dir, madeWedge(dir, -1, 1), dir.file(fedBack), smoothing));
+        }
+        const auto& input = (*rounds[0].model.quadData->inputQuadCurveArray)[0];
+        const auto& correction = *rounds[0].model.correctionCurve->correctionCurveArray;
+        EXPECT_EQ(rounds[0].model.interpolatedMeasurements.back().L, 15); // the last step where it was measured
+        for (std::size_t k = 0; k < 256; ++k) {
+            EXPECT_NEAR(std::trunc((*rounds[0].linearized)[0][k]), input[k], 13762 / 510.0) << k; // half a level
+            EXPECT_NEAR(correction[k] * 2.55, static_cast<double>(k), 0.5) << k; // the .cube's row 255 - k
+            for (std::size_t later = 1; later < rounds.size(); ++later)
+                EXPECT_NEAR((*rounds[later].linearized)[0][k], (*rounds[0].linearized)[0][k], 13762 / 510.0) << k;
+        }
+    }
 }
 
 TEST(Road, EveryMeasurementWithEveryQuadGivesValidCurvesThatReadBack) {

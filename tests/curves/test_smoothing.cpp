@@ -22,17 +22,18 @@ double meanOf(const std::vector<double>& v, int first, int last) {
 
 } // namespace
 
-TEST(MovingAverage, GrowsSlidesAndShrinksForWindow33) {
+// Every window is centred on its own sample, the growing and shrinking ones too.
+TEST(MovingAverage, GrowsSlidesAndShrinksCentredForWindow33) {
     const auto in = series(256);
     const auto out = v2MovingAverager(in, 33).average();
     ASSERT_EQ(out.size(), 256u);
     EXPECT_EQ(out[0], in[0]);
-    EXPECT_NEAR(out[1], meanOf(in, 0, 1), 1e-12);
-    EXPECT_NEAR(out[16], meanOf(in, 0, 31), 1e-12);
-    EXPECT_NEAR(out[17], meanOf(in, 0, 33), 1e-12);
-    EXPECT_NEAR(out[239], meanOf(in, 222, 255), 1e-12);
-    EXPECT_NEAR(out[240], meanOf(in, 223, 255), 1e-12);
-    EXPECT_NEAR(out[254], meanOf(in, 251, 255), 1e-12);
+    EXPECT_NEAR(out[1], meanOf(in, 0, 2), 1e-12);
+    EXPECT_NEAR(out[16], meanOf(in, 0, 32), 1e-12);
+    EXPECT_NEAR(out[17], meanOf(in, 1, 33), 1e-12);
+    EXPECT_NEAR(out[239], meanOf(in, 223, 255), 1e-12);
+    EXPECT_NEAR(out[240], meanOf(in, 225, 255), 1e-12);
+    EXPECT_NEAR(out[254], meanOf(in, 253, 255), 1e-12);
     EXPECT_EQ(out[255], in[255]);
 }
 
@@ -59,7 +60,7 @@ TEST(MovingAverage, OutputMatchesInputLengthForAnyWindow) {
     // Window 33 over 300 samples: the sliding part now reaches index 283.
     const auto in = series(300);
     const auto out = v2MovingAverager(in, 33).average();
-    EXPECT_NEAR(out[283], meanOf(in, 266, 299), 1e-12);
+    EXPECT_NEAR(out[283], meanOf(in, 267, 299), 1e-12);
     EXPECT_NE(out[298], 0);
     // A window of the whole input is cut to the largest odd width below it.
     const auto small = series(10);
@@ -88,13 +89,14 @@ TEST(SplineSmoother, EveryStrengthTerminatesAndKeepsAStraightLine) {
     std::vector<double> in, fractions{0.0, 0.001, 0.5, 1.0, 1.5, -1.0, std::nan("")};
     for (int i = 0; i < 256; ++i) in.push_back(95 - 75.0 * i / 255), fractions.push_back((i + 1) / 256.0);
     // Fraction 0 (slider at 100) used to give a stride of 0 and never end. At
-    // every stride a straight line stays itself, but for reading k at k / 256.
+    // every stride a straight line stays itself: each output is read where
+    // its own sample lies.
     for (const double fraction : fractions) {
         const v2SplineSmoother smoother(in, fraction);
         EXPECT_GE(smoother.nPointsToSpline, 2);
         EXPECT_LE(smoother.nPointsToSpline, 256);
         EXPECT_EQ(smoother.smoothedValues.size(), 256u);
-        for (std::size_t k = 0; k < 256; ++k) EXPECT_NEAR(smoother.smoothedValues.at(k), in[k], 75.0 / 255) << fraction;
+        for (std::size_t k = 0; k < 256; ++k) EXPECT_NEAR(smoother.smoothedValues.at(k), in[k], 1e-9) << fraction;
     }
     const v2SplineSmoother strongest(in, 0.0);
     EXPECT_EQ(strongest.nPointsToSpline, 2);
@@ -105,7 +107,7 @@ TEST(SplineSmoother, EveryStrengthTerminatesAndKeepsAStraightLine) {
 // sample holds, two are joined by a straight line.
 TEST(SplineSmoother, OneOrTwoSamplesGiveTwoHundredFiftySixValues) {
     const auto two = v2SplineSmoother({1, 2}, 0.5).smoothedValues;
-    for (std::size_t k = 0; k < 256; ++k) EXPECT_NEAR(two.at(k), k < 255 ? 1 + k / 256.0 : 2, 1e-12) << k;
+    for (std::size_t k = 0; k < 256; ++k) EXPECT_NEAR(two.at(k), 1 + k / 255.0, 1e-12) << k;
     EXPECT_EQ(v2SplineSmoother({7}, 0.67).smoothedValues, std::vector<double>(256, 7));
 }
 

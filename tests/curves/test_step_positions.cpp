@@ -95,7 +95,7 @@ TEST(StepPositions, RepeatsOfAPositionAreAveragedInOrderOfPosition) {
 }
 
 // The list of fine and coarse steps lands each measurement at its real
-// position on the 256-step grid: GRAY 25 is step 64, not the eighth of 25
+// position on the 256-step grid: GRAY 20 is step 51, not the sixth of 25
 // even steps.
 TEST(StepPositions, UnevenGrayValuesAreResampledByPosition) {
     MeasurementTestEnvironment env;
@@ -106,13 +106,13 @@ TEST(StepPositions, UnevenGrayValuesAreResampledByPosition) {
     EXPECT_EQ(reader.averagedMeasurements.size(), rows.size());
     EXPECT_EQ(reader.averagedPositions, finerAtTheEnds());
     ASSERT_EQ(reader.interpolatedMeasurements.size(), 256u);
-    for (const int step : {0, 64, 128, 192}) {
-        const double position = step / 2.56; // sampled at x = step / 256
+    for (const int step : {0, 51, 102, 204, 255}) {
+        const double position = step / 2.55; // step k lies at k / 255
         EXPECT_NEAR(reader.interpolatedMeasurements[step].L, lightnessAt(position), 0.25) << step;
     }
     // Between the measured points the resampled wedge follows the response.
     for (int step = 0; step < 256; ++step)
-        EXPECT_NEAR(reader.interpolatedMeasurements[step].L, lightnessAt(step / 2.56), 1.0) << step;
+        EXPECT_NEAR(reader.interpolatedMeasurements[step].L, lightnessAt(step / 2.55), 1.0) << step;
     EXPECT_EQ(env.alertCount(), 0u);
 }
 
@@ -232,10 +232,10 @@ TEST(StepPositions, RealLabListIsResampledByItsGrayPositions) {
     const auto reader = makeMeasurementReader(file->detectKind(), *file);
     ASSERT_TRUE(reader && reader->readMeasurements());
     EXPECT_EQ(reader->averagedPositions, finerAtTheEnds());
-    // GRAY 25 and 75 (rows 8 and 18 of the file) are steps 64 and 192.
-    EXPECT_DOUBLE_EQ(reader->interpolatedMeasurements[64].L, 88.47);
-    EXPECT_DOUBLE_EQ(reader->interpolatedMeasurements[192].L, 34.45);
-    EXPECT_DOUBLE_EQ(reader->interpolatedMeasurements[128].L, 64.48);
+    // GRAY 20, 80 and 100 (rows 7, 19 and 25 of the file) are steps 51, 204 and 255.
+    EXPECT_DOUBLE_EQ(reader->interpolatedMeasurements[51].L, 91.81);
+    EXPECT_DOUBLE_EQ(reader->interpolatedMeasurements[204].L, 29.97);
+    EXPECT_DOUBLE_EQ(reader->interpolatedMeasurements[255].L, 19.65);
 }
 
 // The step column of the measurement table: each row's input percentage as

@@ -33,7 +33,7 @@ inline std::vector<Wedge> realWedges() {
     return {{"gray-lab-list-25rows.txt", 3},
             {"argyll-grey21-coated-konly.ti3", 1},
             {"argyll-grey51-uncoated-konly.ti3", 1},
-            {"i1profiler-gloss-neutral-52x5.txt", 1},
+            {"i1profiler-gloss-neutral-52x5.txt", 2},
             {"i1profiler-matte-52x5-mixed-separators.txt", 1}};
 }
 
@@ -47,28 +47,28 @@ inline double measurementNoise(double x, unsigned seed = 7) {
 inline std::vector<Wedge> madeWedges() {
     return {
         // The last ink adds little darkness: the correction climbs steeply out of black.
-        {"steep shadows", 2, [](double x) { return 95 - 80 * (1 - (1 - x) * (1 - x)); }},
-        {"shadows that block up", 1,
+        {"steep shadows", 4, [](double x) { return 95 - 80 * (1 - (1 - x) * (1 - x)); }},
+        {"shadows that block up", 2,
          [](double x) { return 95 - 80 * (1 - (0.1 * (1 - x) + 0.9 * (1 - x) * (1 - x))); }},
         // The first ink barely shows: the correction climbs steeply into white.
         {"a late shoulder", 1, [](double x) { return 95 - 80 * (0.1 * x + 0.9 * x * x); }},
         {"a softer late shoulder", 1, [](double x) { return 95 - 80 * (0.2 * x + 0.8 * x * x); }},
-        {"51 noisy steps", 8, [](double x) { return 95.76 - 63.95 * (x + 0.15 * x * (1 - x)) + measurementNoise(x); },
+        {"51 noisy steps", 2, [](double x) { return 95.76 - 63.95 * (x + 0.15 * x * (1 - x)) + measurementNoise(x); },
          51},
-        {"L* 97 to 21", 8, [](double x) { return 97 - 76 * (1 - std::pow(1 - x, 2.5)); }},
+        {"L* 97 to 21", 10, [](double x) { return 97 - 76 * (1 - std::pow(1 - x, 2.5)); }},
         // Where ink adds no darkness the correction jumps: at the white end, at the black end.
-        {"a shoulder near white", 16, [](double x) { return x < 0.15 ? 95 : 95 - 80 * (x - 0.15) / 0.85; }},
-        {"a shadow plateau", 9, [](double x) { return 95 - 80 * std::min(x, 0.6) - 160 * std::max(0.0, x - 0.8); }},
-        {"the last steps flat", 14, [](double x) { return 95 - 80 * std::min(x, 0.85) / 0.85; }},
+        {"a shoulder near white", 15, [](double x) { return x < 0.15 ? 95 : 95 - 80 * (x - 0.15) / 0.85; }},
+        {"a shadow plateau", 6, [](double x) { return 95 - 80 * std::min(x, 0.6) - 160 * std::max(0.0, x - 0.8); }},
+        {"the last steps flat", 16, [](double x) { return 95 - 80 * std::min(x, 0.85) / 0.85; }},
         // The printer's response bends sharply in the midtones.
         {"a bend in the midtones", 1, [](double x) { return 95 - 80 * (x < 0.5 ? 0.7 * x : 0.35 + 1.3 * (x - 0.5)); }},
-        {"a midtone plateau, 25 noisy steps", 4,
+        {"a midtone plateau, 25 noisy steps", 5,
          [](double x) {
              return 95 - 75 * (std::min(x, 0.45) + std::max(0.0, x - 0.6)) / 0.85 + measurementNoise(x, 3);
          },
          25},
         // Paper white holds over the first steps, as in photographers' 25-step lists.
-        {"25 steps, the first five white", 18,
+        {"25 steps, the first five white", 15,
          [](double x) {
              return x < 0.17 ? 95.2 - x + measurementNoise(x, 11) / 4 : 95.2 - 75.5 * std::pow((x - 0.17) / 0.83, 0.8);
          },

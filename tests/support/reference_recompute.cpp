@@ -8,6 +8,7 @@
 #include "app/curves/linearization/BinaryLinearization.h"
 #include "app/curves/linearization/CorrectionCurve.h"
 #include "app/curves/math/Resampling.h"
+#include "app/curves/math/SampleGrid.h"
 
 namespace reference {
 
@@ -160,14 +161,24 @@ std::vector<double> lightnessToCorrect(const std::vector<double>& smoothed) {
     return fit;
 }
 
+// The keyframes read at every sample of a grid (nothing without a keyframe).
+std::vector<double> readOnGrid(const Keyframes& keys, const curves::SampleGrid& grid, Join join,
+                               const std::vector<double>& monotone = {}) {
+    std::vector<double> samples;
+    for (std::size_t k = 0; !keys.x.empty() && k < grid.count(); ++k)
+        samples.push_back(valueAt(keys, grid.time(k), join, monotone));
+    return samples;
+}
+
+// The keyframe times of a curve: the 256 steps', or its values spread evenly.
+std::vector<double> keyframeTimes(const std::vector<double>& curve) {
+    return curve.size() == 256 ? curves::stepGrid.times()
+                               : curves::normalizeToUnit(curves::ramp(static_cast<int>(curve.size()), 0, 1));
+}
+
 std::vector<double> resampleTo1024(const std::vector<double>& curve) {
-    if (curve.empty()) return std::vector<double>(1024, 0.0);
-    if (curve.size() == 1) return std::vector<double>(1024, curve.front());
-    const auto step256 = curves::ramp(256, 0, 0.3921568627);
-    const auto xs = curve.size() == 256 ? curves::normalizeToUnit(step256)
-                                        : curves::normalizeToUnit(curves::ramp(static_cast<int>(curve.size()), 0, 1));
-    auto samples = interpolate(xs, curve, true, 1.0 / 1024);
-    samples.resize(1024, samples.empty() ? 0.0 : samples.back());
+    auto samples = readOnGrid(finiteKeyframesByTime(keyframeTimes(curve), curve), curves::fineGrid, Join::spline);
+    samples.resize(1024, 0.0);
     return samples;
 }
 
@@ -226,23 +237,20 @@ std::vector<double> makeCorrectionCurve(const curves::CorrectionCurve& curve) {
 namespace {
 
 std::vector<double> monotoneTo1024(const std::vector<double>& curve) {
-    const auto xs = curves::normalizeToUnit(curve.size() == 256 ? curves::ramp(256, 0, 0.3921568627)
-                                                                : curves::ramp(static_cast<int>(curve.size()), 0, 1));
-    const Keyframes keys = finiteKeyframesByTime(xs, curve);
-    std::vector<double> samples(1024, 0.0);
-    if (keys.x.empty()) return samples;
+    const Keyframes keys = finiteKeyframesByTime(keyframeTimes(curve), curve);
     const auto tangents = keys.x.size() < 2 ? std::vector<double>() : monotoneTangents(keys);
-    for (std::size_t k = 0; k < 1024; ++k)
-        samples[k] = valueAt(keys, static_cast<double>(k) / 1024.0, Join::monotone, tangents);
+    auto samples = readOnGrid(keys, curves::fineGrid, Join::monotone, tangents);
+    samples.resize(1024, 0.0);
     return samples;
 }
 
-// The positions the reduction keeps: 0, then 4 b + 4.
+// The positions the reduction reads: the two points around each of the
+// outputs 0 ... 254, which lie at b x 1023 / 255.
 std::vector<double> keptPositions(const std::vector<double>& t) {
     std::vector<double> kept;
     for (std::size_t b = 0; b < 255; ++b) {
-        const double tj = t[b == 0 ? 0 : 4 * b + 4];
-        kept.push_back(std::isnan(tj) ? 0.0 : std::clamp(tj, 0.0, 100.0));
+        const auto j = static_cast<std::size_t>(static_cast<double>(b) * 1023 / 255);
+        for (const double tj : {t[j], t[j + 1]}) kept.push_back(std::isnan(tj) ? 0.0 : std::clamp(tj, 0.0, 100.0));
     }
     return kept;
 }
@@ -315,14 +323,11 @@ std::vector<double> movingAverage(const std::vector<double>& in, int windowSize)
     long long w = windowSize | 1;
     if (w >= n) w = (n - 1) % 2 == 1 ? n - 1 : n - 2;
     if (w < 3) return in;
-    std::vector<double> out(in.size(), 0.0);
-    std::size_t next = 0;
-    out[next++] = in[0];
-    for (long long k = 1; k <= (w - 1) / 2; ++k) out[next++] = meanOf(0, static_cast<std::size_t>(2 * k - 1));
-    long long j = 0;
-    for (; j + w <= n - 1; ++j) out[next++] = meanOf(static_cast<std::size_t>(j), static_cast<std::size_t>(j + w));
-    for (; j < n - 3; j += 2) out[next++] = meanOf(static_cast<std::size_t>(j), static_cast<std::size_t>(n - 1));
-    out[next] = in[static_cast<std::size_t>(n - 1)];
+    std::vector<double> out;
+    for (long long k = 0; k < n; ++k) {
+        const long long r = std::min({k, (w - 1) / 2, n - 1 - k});
+        out.push_back(meanOf(static_cast<std::size_t>(k - r), static_cast<std::size_t>(k + r)));
+    }
     return out;
 }
 
@@ -339,7 +344,8 @@ std::vector<double> splineSmooth(const std::vector<double>& in, double fraction)
         samples.push_back(i + 1);
     }
     if (count > 1) ys.push_back(in.back()), samples.push_back(count - 1);
-    auto smoothed = interpolate(curves::normalizeToUnit(samples), ys, true, 1.0 / 256);
+    auto smoothed =
+        readOnGrid(finiteKeyframesByTime(curves::normalizeToUnit(samples), ys), curves::stepGrid, Join::spline);
     if (smoothed.size() > 255) smoothed[255] = in.back();
     return smoothed;
 }

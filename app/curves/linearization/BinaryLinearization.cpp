@@ -7,6 +7,7 @@
 
 #include "app/curves/math/MonotoneFit.h"
 #include "app/curves/math/Resampling.h"
+#include "app/curves/math/SampleGrid.h"
 
 namespace curves {
 
@@ -27,23 +28,26 @@ std::size_t binarySearchIndex(const std::vector<double>& values, double value) {
 
 namespace {
 
-// The literal step of the 256 grid (not 100/255) is part of the result.
-constexpr double gridStep256 = 0.3921568627;
-
-// Every curve of 256 finite values has its keyframes at the 256 grid's
-// times, normalised to 0 ... 1, and is read at the 1024 grid's sample
-// times: where those samples fall and how they are weighted is the same for
-// every such curve and every call, so it is worked out once.
+// Every curve of 256 finite values has its keyframes at the 256 steps'
+// times and is read at the 1024 points' times: where those samples fall and
+// how they are weighted is the same for every such curve and every call, so
+// it is worked out once.
 const SharedTimesSampler& gridSampler() {
-    static const SharedTimesSampler sampler(normalizeToUnit(ramp(256, 0, gridStep256)),
-                                            SharedTimesSampler::stepTimes(1.0 / 1024));
+    static const SharedTimesSampler sampler(stepGrid.times(), fineGrid.times());
     return sampler;
 }
 
 // The 1024 grid, 0 ... 100 (stepArray1024).
 const std::vector<double>& grid1024() {
-    static const std::vector<double> grid = ramp(1024, 0, 100.0 / 1023);
+    static const std::vector<double> grid = fineGrid.percents();
     return grid;
+}
+
+// The keyframe times of a curve to be read on the 1024 grid: those of the
+// 256 steps for a curve of 256 values, others spread evenly over 0 ... 1.
+std::vector<double> keyframeTimesOf(const std::vector<double>& curve) {
+    if (curve.size() == stepGrid.count()) return stepGrid.times();
+    return normalizeToUnit(ramp(static_cast<int>(curve.size()), 0, 1));
 }
 
 // The index binarySearchIndex finds on a grid of 1024 points 0 ... 100 in
@@ -52,7 +56,7 @@ const std::vector<double>& grid1024() {
 // or two points off at most, which the grid itself then settles.
 std::size_t gridIndexIn(const std::vector<double>& grid, double position) {
     const std::size_t last = grid.size() - 1;
-    const double guess = position * (1023 / 100.0);
+    const double guess = position * (static_cast<double>(fineGrid.last()) / 100);
     std::size_t i = guess > 0 ? static_cast<std::size_t>(std::min(guess, static_cast<double>(last))) : 0;
     while (i < last && grid[i + 1] <= position) ++i;
     while (i > 0 && grid[i] > position) --i;
@@ -65,7 +69,7 @@ BinaryLinearization::BinaryLinearization(std::vector<double> correctionCurve,
                                          std::vector<std::vector<double>> quadCurves)
     : quadToLinearize(std::move(quadCurves)),
       targetArray(std::move(correctionCurve)) {
-    stepArray = ramp(256, 0, gridStep256);
+    stepArray = stepGrid.percents();
     step256 = stepArray;
     stepArray1024 = grid1024();
     linearizedOutputQuadArray = linearizeTo256(quadToLinearize, targetArray);
@@ -94,10 +98,7 @@ public:
         } else if (curve.size() == 1) {
             constant_ = curve.front();
         } else {
-            if (curve.size() == sampler.times().size())
-                keys_.emplace(sampler.times(), curve, shape);
-            else
-                keys_.emplace(normalizeToUnit(ramp(static_cast<int>(curve.size()), 0, 1)), curve, shape);
+            keys_.emplace(keyframeTimesOf(curve), curve, shape);
             // Without one finite keyframe the resampler gives nothing, and the
             // grid is filled with zeros.
             if (keys_->empty()) constant_ = 0.0;
@@ -108,7 +109,7 @@ public:
     double at(std::size_t k) const {
         if (sampler_) return sampler_->sample(k, values_, tangents_);
         if (constant_) return *constant_;
-        return keys_->valueAt(KeyframeCurve::sampleTime(k, 1.0 / 1024), segment_);
+        return keys_->valueAt(fineGrid.time(k), segment_);
     }
 
 private:
@@ -122,32 +123,53 @@ private:
     std::optional<KeyframeCurve> keys_;
 };
 
-// Where one point that reduceTo256 keeps reads every curve: the grid point i
-// at or below the position c the target asks for, and the differences
-// c - grid[i] and grid[i + 1] - grid[i] of the interpolation (above the
-// grid's last point stands 1023); for curves on the 256 grid, the keyframes
-// its two samples read.
+// How every curve is read at one of the 1024 grid points reduceTo256 uses:
+// at the grid point i at or below the position c the target asks for, with
+// the differences c - grid[i] and grid[i + 1] - grid[i] of the interpolation
+// (above the grid's last point stands 1023); for curves on the 256 grid, the
+// keyframes its two samples read.
 struct GridReading {
     std::size_t i;
     double offset, span;
     SharedTimesSampler::KeyRange keys;
 };
 
-// The 1024 grid point whose value reduceTo256 keeps as output b: 0, then
-// 4 b + 4 for b = 1 ... 254 (the last, 1023, is each curve's own last sample).
-std::size_t keptPoint(std::size_t b) { return b == 0 ? 0 : 4 * b + 4; }
+// Where output b of 256 lies on the 1024 grid: between point j and the next,
+// `fraction` of the way. Output 255 is each curve's own last point.
+struct StepPlace {
+    std::size_t j;
+    double fraction;
+};
+
+StepPlace placeOfStep(std::size_t b) {
+    const double place = stepGrid.placeOn(fineGrid, b);
+    const auto j = static_cast<std::size_t>(place);
+    return {j, place - static_cast<double>(j)};
+}
+
+// A value `fraction` of the way from the 1024 grid's point j (at) to the
+// next (next): the point itself where the output lies on it.
+double betweenPoints(double at, double next, double fraction) {
+    return fraction == 0 ? at : at + fraction * (next - at);
+}
+
+// The 1024 grid points reduceTo256 uses for outputs 0 ... 254: the two
+// around each output's place, in order (2b and 2b + 1).
+constexpr std::size_t keptOutputs = 255;
+
+std::size_t keptPoint(std::size_t r) { return placeOfStep(r / 2).j + r % 2; }
 
 // The positions 0 ... 100 the target asks for at the points reduceTo256
-// keeps (b = 0 ... 254), read from the target resampled in `shape`.
+// uses, read from the target resampled in `shape`.
 std::vector<double> keptPositions(const std::vector<double>& target, KeyframeCurve::Shape shape) {
     std::vector<double> tangents;
     const Resampled t(target, tangents, shape);
-    std::vector<double> positions(255);
-    for (std::size_t b = 0; b < positions.size(); ++b) {
-        const double tj = t.at(keptPoint(b));
+    std::vector<double> positions(2 * keptOutputs);
+    for (std::size_t r = 0; r < positions.size(); ++r) {
+        const double tj = t.at(keptPoint(r));
         // The resampled correction can overshoot 0 to 100 near its ends;
         // outside that range it would index past the grid and extrapolate.
-        positions[b] = std::isnan(tj) ? 0.0 : std::clamp(tj, 0.0, 100.0);
+        positions[r] = std::isnan(tj) ? 0.0 : std::clamp(tj, 0.0, 100.0);
     }
     return positions;
 }
@@ -167,22 +189,29 @@ TargetReading targetReading(const std::vector<double>& target) {
     return {KeyframeCurve::Shape::monotone, keptPositions(target, KeyframeCurve::Shape::monotone)};
 }
 
-// Where each point reduceTo256 keeps reads the curves, for a target on the
-// 1024 grid (0 ... 100).
-std::vector<GridReading> gridReadings(const std::vector<double>& positions) {
+// How output b (0 ... 254) reads the curves: at the two 1024 grid points
+// around its place, `fraction` of the way from the first to the second.
+struct OutputReading {
+    GridReading at, next;
+    double fraction;
+};
+
+// Where each output reads the curves, for a target on the 1024 grid
+// (0 ... 100) given at the two points around each output's place.
+std::vector<OutputReading> gridReadings(const std::vector<double>& positions) {
     const auto& grid = grid1024();
     const auto& sampler = gridSampler();
     const std::size_t last = grid.size() - 1;
-    std::vector<GridReading> readings;
-    readings.reserve(positions.size());
-    for (const double c : positions) {
+    const auto reading = [&](double c) -> GridReading {
         const std::size_t i = gridIndexIn(grid, c);
         const double w = grid[i];
         const double f = i < last ? grid[i + 1] : 1023;
-        const SharedTimesSampler::KeyRange keys{sampler.keyframesRead(i).first,
-                                                sampler.keyframesRead(i < last ? i + 1 : i).last};
-        readings.push_back({i, c - w, f - w, keys});
-    }
+        return {i, c - w, f - w, {sampler.keyframesRead(i).first, sampler.keyframesRead(i < last ? i + 1 : i).last}};
+    };
+    std::vector<OutputReading> readings;
+    readings.reserve(keptOutputs);
+    for (std::size_t b = 0; b < keptOutputs; ++b)
+        readings.push_back({reading(positions[2 * b]), reading(positions[2 * b + 1]), placeOfStep(b).fraction});
     return readings;
 }
 
@@ -211,7 +240,7 @@ Pair interpolatedPair(const GridReading& reading, Pair m, Pair g) {
 // into `reduced` (one list of 256 per curve). `values` and `tangents` are
 // storage reused from pair to pair.
 void linearizePair(const std::vector<double>* const* curves, std::size_t count,
-                   const std::vector<GridReading>& readings, std::vector<double>* const* reduced,
+                   const std::vector<OutputReading>& readings, std::vector<double>* const* reduced,
                    std::vector<Pair>& values, std::vector<Pair>& tangents) {
     const auto& sampler = gridSampler();
     const std::size_t keys = sampler.times().size();
@@ -232,25 +261,35 @@ void linearizePair(const std::vector<double>* const* curves, std::size_t count,
         }
     }
     sampler.tangentsOf(values.data(), tangents.data());
-    for (std::size_t r = 0; r < readings.size(); ++r) {
-        const std::size_t i = readings[r].i;
+    const auto pointValue = [&](const GridReading& reading) {
+        const std::size_t i = reading.i;
         // Both curves read zeros where they carry no ink, and a reading
-        // between two zeros gives the 0 already in place; only a reading at
-        // the grid's last point (against 1023) is always worked out.
-        const auto& keysRead = readings[r].keys;
-        if (i < last && (keysRead.last < inkFrom || keysRead.first > inkTo)) continue;
+        // between two zeros gives 0; only a reading at the grid's last point
+        // (against 1023) is always worked out.
+        if (i < last && (reading.keys.last < inkFrom || reading.keys.first > inkTo)) return Pair{};
         const Pair m = sampler.sample(i, values.data(), tangents.data());
         const Pair g = i < last ? sampler.sample(i + 1, values.data(), tangents.data()) : Pair{1023, 1023};
-        const Pair out = interpolatedPair(readings[r], m, g);
-        for (std::size_t l = 0; l < count; ++l) (*reduced[l])[r] = out[l];
+        return interpolatedPair(reading, m, g);
+    };
+    for (std::size_t b = 0; b < readings.size(); ++b) {
+        const auto& r = readings[b];
+        const Pair at = pointValue(r.at);
+        const Pair next = r.fraction == 0 ? at : pointValue(r.next);
+        for (std::size_t l = 0; l < count; ++l) (*reduced[l])[b] = betweenPoints(at[l], next[l], r.fraction);
     }
     const Pair end = sampler.sample(last, values.data(), tangents.data());
     for (std::size_t l = 0; l < count; ++l) (*reduced[l])[255] = end[l];
 }
 
 // The reduced linearization of any one curve, into `reduced` (256 zeros).
-void linearizeOne(const std::vector<double>& curve, const std::vector<GridReading>& readings,
+void linearizeOne(const std::vector<double>& curve, const std::vector<OutputReading>& readings,
                   std::vector<double>& reduced, KeyframeCurve::Shape shape = KeyframeCurve::Shape::spline) {
+    // A channel without ink reads zero everywhere, at the grid's last point
+    // too: the only position read there is 100, the point itself.
+    if (std::all_of(curve.begin(), curve.end(), [](double v) { return v == 0; })) {
+        if (!curve.empty()) reduced[255] = curve.back();
+        return;
+    }
     std::vector<double> tangents;
     const Resampled q(curve, tangents, shape);
     const auto& sampler = gridSampler();
@@ -272,10 +311,15 @@ void linearizeOne(const std::vector<double>& curve, const std::vector<GridReadin
         if (!onGrid) return inkFrom == curve.size();
         return reading.keys.last < inkFrom || reading.keys.first > inkTo;
     };
-    for (std::size_t r = 0; r < readings.size(); ++r) {
-        const std::size_t i = readings[r].i;
-        if (i < last && readsNoInk(readings[r])) continue;
-        reduced[r] = interpolated(readings[r], q.at(i), i < last ? q.at(i + 1) : 1023);
+    const auto pointValue = [&](const GridReading& reading) {
+        const std::size_t i = reading.i;
+        if (i < last && readsNoInk(reading)) return 0.0;
+        return interpolated(reading, q.at(i), i < last ? q.at(i + 1) : 1023);
+    };
+    for (std::size_t b = 0; b < readings.size(); ++b) {
+        const auto& r = readings[b];
+        const double at = pointValue(r.at);
+        reduced[b] = betweenPoints(at, r.fraction == 0 ? at : pointValue(r.next), r.fraction);
     }
     reduced[255] = q.at(last);
 }
@@ -325,26 +369,11 @@ std::vector<std::vector<double>> BinaryLinearization::linearizeTo256(const std::
 
 std::vector<double> BinaryLinearization::resampleTo1024(const std::vector<double>& curve,
                                                         KeyframeCurve::Shape shape) const {
-    if (curve.empty()) return std::vector<double>(1024, 0.0);
-    if (curve.size() == 1) return std::vector<double>(1024, curve.front());
-    // Curves of the usual 256 values sit on the 256 grid; others are spread
-    // evenly over the same range.
-    const auto xs = curve.size() == step256.size() ? normalizeToUnit(step256)
-                                                   : normalizeToUnit(ramp(static_cast<int>(curve.size()), 0, 1));
-    std::vector<double> samples;
-    if (shape == KeyframeCurve::Shape::spline) {
-        ZWInterpolateD interpolator;
-        interpolator.inputXs = xs;
-        interpolator.interpolationStepValue = 1.0 / 1024;
-        interpolator.interpolate(xs, curve, "Spline");
-        samples = std::move(interpolator.outputArray);
-    } else {
-        const KeyframeCurve keys(xs, curve, shape);
-        std::size_t segment = KeyframeCurve::unknownSegment;
-        for (std::size_t k = 0; !keys.empty() && k < 1024; ++k)
-            samples.push_back(keys.valueAt(KeyframeCurve::sampleTime(k, 1.0 / 1024), segment));
-    }
-    samples.resize(1024, samples.empty() ? 0.0 : samples.back());
+    if (curve.empty()) return std::vector<double>(fineGrid.count(), 0.0);
+    if (curve.size() == 1) return std::vector<double>(fineGrid.count(), curve.front());
+    // Without one finite keyframe there is nothing to read: zeros.
+    auto samples = fineGrid.read(KeyframeCurve(keyframeTimesOf(curve), curve, shape));
+    samples.resize(fineGrid.count(), 0.0);
     return samples;
 }
 
@@ -392,10 +421,13 @@ std::vector<std::vector<double>> BinaryLinearization::reduceTo256(const std::vec
     std::vector<std::vector<double>> result;
     result.reserve(curves.size());
     for (const auto& curve : curves) {
-        std::vector<double> reduced(256, 0.0);
-        if (curve.size() >= 1024) {
-            for (std::size_t b = 0; b < 255; ++b) reduced[b] = curve[keptPoint(b)];
-            reduced[255] = curve[1023];
+        std::vector<double> reduced(stepGrid.count(), 0.0);
+        if (curve.size() >= fineGrid.count()) {
+            for (std::size_t b = 0; b < keptOutputs; ++b) {
+                const auto [j, fraction] = placeOfStep(b);
+                reduced[b] = betweenPoints(curve[j], fraction == 0 ? curve[j] : curve[j + 1], fraction);
+            }
+            reduced[stepGrid.last()] = curve[fineGrid.last()];
         }
         result.push_back(std::move(reduced));
     }

@@ -13,7 +13,8 @@ std::size_t binarySearchIndex(const std::vector<double>& values, double value);
 
 // Applies a correction curve (256 input positions, 0 to 100) to ink curves
 // (256 quad values each): every curve is expanded to 1024 points, read at
-// the positions the correction asks for and reduced back to 256 values.
+// the positions the correction asks for and reduced back to 256 values,
+// each read where its own step lies among the 1024 (SampleGrid.h).
 // Both are expanded by their spline, except where the spline would turn a
 // curve that never falls into one that goes back: a correction whose spline
 // would ask for positions that go back, or a channel that would be written
@@ -35,6 +36,8 @@ public:
     // asks for.
     std::vector<std::vector<double>> linearize(const std::vector<std::vector<double>>& quadCurves,
                                                const std::vector<double>& target) const;
+    // Output b of each 1024-point curve read at b's place, b x 1023 / 255,
+    // straight between the two points around it.
     static std::vector<std::vector<double>> reduceTo256(const std::vector<std::vector<double>>& curves);
     // reduceTo256(linearize(quadCurves, target)) to the last bit, working out
     // only the 256 grid points the reduction keeps and reading each curve only

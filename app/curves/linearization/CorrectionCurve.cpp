@@ -6,6 +6,7 @@
 #include "app/curves/math/MonotoneFit.h"
 #include "app/curves/math/NearSearch.h"
 #include "app/curves/math/Resampling.h"
+#include "app/curves/math/SampleGrid.h"
 
 namespace curves {
 
@@ -13,7 +14,8 @@ std::vector<double> CorrectionCurve::makeLinearTarget(const std::vector<double>&
     if (d.empty()) return linearTargetArray;
     intercept = d.front();
     slope = (d.back() - d.front()) / 100;
-    linearTargetArray = ramp(256, d.front(), (d.back() - d.front()) / 255);
+    linearTargetArray = ramp(static_cast<int>(stepGrid.count()), d.front(),
+                             (d.back() - d.front()) / static_cast<double>(stepGrid.last()));
     return linearTargetArray;
 }
 

@@ -10,6 +10,7 @@
 #include "app/curves/math/MovingAverager.h"
 #include "app/curves/math/NearSearch.h"
 #include "app/curves/math/Resampling.h"
+#include "app/curves/math/SampleGrid.h"
 #include "app/curves/math/SplineSmoother.h"
 #include "app/curves/measurements/MeasurementData.h"
 #include "app/curves/measurements/MeasurementFile.h"
@@ -87,7 +88,7 @@ void v2LinearizationDataModel::resetTargets() {
     const auto s = smoothMeasurements();
     if (!s) return;
     smoothedMeasuredValues.assign(s->begin(), s->end());
-    manualCurve = linspace(256, 0, 100);
+    manualCurve = stepGrid.percents();
     correctionCurve->densitiesToCorrect = (*s)[0];
     correctionCurve->makeLinearTarget((*s)[0]);
 }
@@ -183,7 +184,7 @@ void v2LinearizationDataModel::reloadMeasurements() {
     // rows: an edit, a sort or a revert keeps it, while the linear target's
     // ends follow the new lightness. Only a new file starts it afresh; rows
     // typed before any file have the straight one.
-    if (manualCurve.empty()) manualCurve = linspace(256, 0, 100);
+    if (manualCurve.empty()) manualCurve = stepGrid.percents();
     updateCorrection();
 }
 

@@ -1,5 +1,7 @@
 #include "app/curves/math/MovingAverager.h"
 
+#include <algorithm>
+
 #include "app/curves/math/RunMean.h"
 
 namespace curves {
@@ -21,14 +23,17 @@ std::vector<double> v2MovingAverager::average() const {
     if (w >= n) w = (n - 1) % 2 == 1 ? n - 1 : n - 2;
     if (w < 3) return in;
 
-    std::vector<double> out(in.size(), 0.0);
-    std::size_t next = 0;
-    out[next++] = in[0];
-    for (long long k = 1; k <= (w - 1) / 2; ++k) out[next++] = meanOf(in, 0, 2 * k - 1);
-    long long j = 0;
-    for (; j + w <= n - 1; ++j) out[next++] = meanOf(in, j, j + w);
-    for (; j < n - 3; j += 2) out[next++] = meanOf(in, j, n - 1);
-    out[next] = in[n - 1];
+    // Each output is the mean of a window centred on its own sample: w
+    // samples where the window fits, and near the ends as many as reach
+    // equally far on both sides (growing from the first sample, shrinking
+    // to the last, which keep their measured values). A window off its
+    // sample, by even half a sample, would move the whole curve that far.
+    const long long reach = (w - 1) / 2;
+    std::vector<double> out(in.size());
+    for (long long k = 0; k < n; ++k) {
+        const long long r = std::min({k, reach, n - 1 - k});
+        out[static_cast<std::size_t>(k)] = meanOf(in, static_cast<std::size_t>(k - r), static_cast<std::size_t>(k + r));
+    }
     return out;
 }
 

@@ -3,8 +3,9 @@
 
 namespace curves {
 
-// Moving average with a window that grows from the first sample, slides, and
-// shrinks towards the last, so both ends keep their measured values.
+// Moving average with a window centred on each sample, which grows from the
+// first sample, slides, and shrinks towards the last, so both ends keep
+// their measured values and a straight run stays where it is.
 class v2MovingAverager {
 public:
     std::vector<double> inputMeausurements;

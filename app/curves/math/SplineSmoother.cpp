@@ -6,18 +6,20 @@
 
 #include "app/curves/math/Resampling.h"
 #include "app/curves/math/RunMean.h"
+#include "app/curves/math/SampleGrid.h"
 
 namespace curves {
 
 namespace {
 
-// The sampler of a spline through keyframes at `times` read at 256 steps.
+// The sampler of a spline through keyframes at `times` read at the 256
+// steps, each where its sample lies.
 // The times depend on the input count and the stride alone, which the three
 // channels of a wedge and successive slider moves mostly share, so the last
 // one made on this thread is kept for the next.
 const SharedTimesSampler& samplerAt(const std::vector<double>& times) {
     thread_local std::optional<SharedTimesSampler> sampler;
-    if (!sampler || sampler->times() != times) sampler.emplace(times, SharedTimesSampler::stepTimes(1.0 / 256));
+    if (!sampler || sampler->times() != times) sampler.emplace(times, stepGrid.times());
     return *sampler;
 }
 
@@ -58,10 +60,7 @@ v2SplineSmoother::v2SplineSmoother(std::vector<double> input, double fraction) :
     } else {
         // A value that is not a number drops out of the keyframes; the others
         // keep their places.
-        ZWInterpolateD interpolator;
-        interpolator.interpolationStepValue = 1.0 / 256;
-        interpolator.interpolate(inputXPoints, inputYPoints, "Spline");
-        smoothedValues = interpolator.outputArray;
+        smoothedValues = stepGrid.read(KeyframeCurve(inputXPoints, inputYPoints, KeyframeCurve::Shape::spline));
     }
     if (smoothedValues.size() > 255) smoothedValues[255] = in.back();
 }

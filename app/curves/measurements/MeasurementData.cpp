@@ -5,6 +5,7 @@
 
 #include "app/curves/core/FieldSplitting.h"
 #include "app/curves/math/Resampling.h"
+#include "app/curves/math/SampleGrid.h"
 #include "app/curves/measurements/MeasurementAverager.h"
 #include "app/curves/measurements/MeasurementFile.h"
 #include "app/curves/measurements/MeasurementValidity.h"
@@ -98,15 +99,11 @@ std::vector<CIELab> MeasurementData::interpolateToSteps(const std::vector<CIELab
     const auto channels = separateLab(list);
     const auto xs =
         normalizeToUnit(positions.size() == list.size() ? positions : ramp(static_cast<int>(list.size()), 0, 1));
+    // Each channel's spline through the steps, read where the grid's own
+    // steps lie: the first and the last step come out as measured.
     std::array<std::vector<double>, 3> resampled;
-    for (std::size_t c = 0; c < 3; ++c) {
-        ZWInterpolateD interpolator;
-        interpolator.inputXs = xs;
-        interpolator.inputYs = channels[c];
-        interpolator.interpolationStepValue = 0.00390625;
-        interpolator.interpolate(xs, channels[c], "Spline");
-        resampled[c] = interpolator.outputArray;
-    }
+    for (std::size_t c = 0; c < 3; ++c)
+        resampled[c] = stepGrid.read(KeyframeCurve(xs, channels[c], KeyframeCurve::Shape::spline));
     std::vector<CIELab> result;
     result.reserve(resampled[0].size());
     for (std::size_t i = 0; i < resampled[0].size() && i < resampled[1].size() && i < resampled[2].size(); ++i)

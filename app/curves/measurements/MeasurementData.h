@@ -59,9 +59,10 @@ public:
 
     static std::array<std::vector<double>, 3> separateLab(const std::vector<CIELab>& list);
 
-    // The list resampled by spline onto 256 steps (x = k/256); fewer than two
-    // values give an empty list. The values lie at evenly spaced x, or at
-    // `positions` (normalised to 0...1) when there is one per value.
+    // The list resampled by spline onto the 256 steps (step k at k / 255,
+    // the first and last values at the ends); fewer than two values give an
+    // empty list. The values lie at evenly spaced x, or at `positions`
+    // (normalised to 0...1) when there is one per value.
     static std::vector<CIELab> interpolateToSteps(const std::vector<CIELab>& list,
                                                   const std::vector<double>& positions = {});
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/curves/math/Resampling.h"
+#include "app/curves/math/SampleGrid.h"
 
 namespace appui::linearization {
 
@@ -71,15 +72,11 @@ std::string unmeasuredStepsText(const std::vector<QString>& steps) {
 
 std::optional<std::vector<double>> manualTargetOfCurve(const std::vector<double>& curve) {
     if (curve.size() < 2) return std::nullopt;
-    constexpr std::size_t steps = 256;
-    if (curve.size() == steps) return curve;
+    if (curve.size() == curves::stepGrid.count()) return curve;
     const auto xs = curves::normalizeToUnit(curves::linspace(static_cast<int>(curve.size()), 0, 1));
     const curves::KeyframeCurve line(xs, curve, curves::KeyframeCurve::Shape::linear);
     if (line.empty()) return std::nullopt;
-    std::vector<double> target;
-    target.reserve(steps);
-    for (std::size_t k = 0; k < steps; ++k) target.push_back(line.valueAt(static_cast<double>(k) / (steps - 1)));
-    return target;
+    return curves::stepGrid.read(line);
 }
 
 Curves curvesForGraph(const Curves& output, const ChannelVisibility& shown) {

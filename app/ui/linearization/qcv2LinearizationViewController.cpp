@@ -11,6 +11,7 @@
 #include "app/curves/core/NotificationNames.h"
 #include "app/curves/core/PrintedLines.h"
 #include "app/curves/math/Resampling.h"
+#include "app/curves/math/SampleGrid.h"
 #include "app/curves/measurements/MeasurementFile.h"
 #include "app/ui/graphs/MeasurementGraph.h"
 #include "app/ui/graphs/QuadCurveGraph.h"
@@ -81,7 +82,7 @@ void qcv2LinearizationViewController::viewDidLoad() {
     // smoothing, the manual target or Save.
     originalMeasurementsTableView->setTabKeyNavigation(false);
     model.startWithRows(linearization::placeholderMeasurements());
-    model.stepArray = curves::linspace(256, 0, 100);
+    model.stepArray = curves::stepGrid.percents();
     // The model smooths as the controls show until a load sets them anew.
     model.avgWindowSize = loadedSmoothing;
     model.splinePercent = linearization::splinePercentOf(loadedSmoothing);
