@@ -320,11 +320,11 @@ TEST(BlendingScreenPopUps, MediaRebuildsTheInksOnlyForTheCmyToneControlsAndGravu
     EXPECT_EQ(sliderPositions(f), (std::array<int, 9>{}));
     EXPECT_DOUBLE_EQ(f.screen->cHP, 0);
 
-    // The toner pop-up does nothing at all on gravure media.
-    const auto blend = f.screen->KCMYtoningBlend->blendedCurve;
+    // A toner chosen on gravure media is in force, its tone still at 0.
     f.posted.clear();
     f.choose("tonerSelectionPopupMenu", 4);
-    EXPECT_EQ(f.screen->toner(), curves::TonerType::neutral);
+    EXPECT_EQ(f.screen->toner(), curves::TonerType::selenium);
+    EXPECT_EQ(sliderPositions(f), (std::array<int, 9>{}));
     EXPECT_TRUE(f.posted.objects().empty());
 
     // While the tone controls are not the cyan/magenta/yellow ones, a media
@@ -365,6 +365,45 @@ TEST(BlendingScreenPopUps, TonerTitlesLoadTheirPresetsAndCustomKeepsTheUsersTone
     f.choose("tonerSelectionPopupMenu", 0);
     EXPECT_EQ(f.screen->toner(), curves::TonerType::custom);
     EXPECT_EQ(f.slider("cyanHighlightSlider")->value(), 90);
+
+    // Roads from a fresh screen: the pop-up's toner is in force on every
+    // medium, and the user's own tone (63) outlasts a look at gravure media
+    // unless a slider is moved there. The blend is made of the tone shown.
+    using Step = std::pair<const char*, int>; // a pop-up's item chosen or a slider dragged
+    const Step own{"cyanHighlightSlider", 63}, custom{"tonerSelectionPopupMenu", 0}, warm{"tonerSelectionPopupMenu", 3},
+        gloss{"mediaTypePopupMenu", 0}, matte{"mediaTypePopupMenu", 1}, gravure{"mediaTypePopupMenu", 2},
+        dtp{"mediaTypePopupMenu", 3};
+    const std::array<int, 9> warmGloss{0, 0, 0, 5, 5, 5, 2, 2, 2}, ownTone{63, 48, 20, 37, 29, 7, 0, 0, 0};
+    const struct {
+        std::vector<Step> steps;
+        int shown;
+        std::array<int, 9> tone;
+    } roads[] = {
+        {{warm, custom, matte}, 0, warmGloss},
+        {{own, warm}, 3, warmGloss},
+        {{gravure, warm, gloss}, 3, warmGloss},
+        {{dtp, {"tonerSelectionPopupMenu", 4}, matte}, 4, {16, 63, 100, 26, 78, 100, 0, 0, 0}},
+        {{own, gravure, warm, gloss}, 3, warmGloss},
+        {{own, gravure, gloss}, 0, ownTone},
+        {{own, gravure, warm, custom, dtp, {"printerModelSelectionMenu", 1}, matte}, 0, ownTone},
+        {{own, gravure, {"yellowShadowSlider", 9}, gloss}, 0, {0, 0, 0, 0, 0, 0, 0, 0, 9}},
+    };
+    const curves::TonerType byItem[] = {curves::TonerType::custom, curves::TonerType::neutral,
+                                        curves::TonerType::warmNeutral, curves::TonerType::warm,
+                                        curves::TonerType::selenium};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(&road - roads);
+        BlendingScreenFixture r;
+        for (const auto& [control, value] : road.steps)
+            r.screen->findChild<QComboBox*>(QString::fromLatin1(control)) ? r.choose(control, value)
+                                                                          : r.drag(control, value);
+        EXPECT_EQ(r.popUp("tonerSelectionPopupMenu")->currentIndex(), road.shown);
+        EXPECT_EQ(r.screen->toner(), byItem[road.shown]);
+        EXPECT_EQ(sliderPositions(r), road.tone);
+        const auto& m = *r.screen->KCMYtoningBlend;
+        for (std::size_t i = 0; i < 9; ++i)
+            EXPECT_EQ((i < 3 ? m.cVec : i < 6 ? m.mVec : m.yVec)[i % 3], road.tone[i] / 100.0) << toneSliders[i];
+    }
 
     // The toner shown chosen again changes nothing: curves finished in the
     // curve editor stay in force.
