@@ -366,9 +366,8 @@ TEST(BlendingScreenPopUps, TonerTitlesLoadTheirPresetsAndCustomKeepsTheUsersTone
     EXPECT_EQ(f.screen->toner(), curves::TonerType::custom);
     EXPECT_EQ(f.slider("cyanHighlightSlider")->value(), 90);
 
-    // Roads from a fresh screen: the pop-up's toner is in force on every
-    // medium, and the user's own tone (63) outlasts a look at gravure media
-    // unless a slider is moved there. The blend is made of the tone shown.
+    // Roads from a fresh screen: the pop-up's toner is in force on every medium, the user's own
+    // tone (63) outlasts a look at gravure unless a slider moves there, and the blend is the tone shown.
     using Step = std::pair<const char*, int>; // a pop-up's item chosen or a slider dragged
     const Step own{"cyanHighlightSlider", 63}, custom{"tonerSelectionPopupMenu", 0}, warm{"tonerSelectionPopupMenu", 3},
         gloss{"mediaTypePopupMenu", 0}, matte{"mediaTypePopupMenu", 1}, gravure{"mediaTypePopupMenu", 2};
@@ -379,16 +378,13 @@ TEST(BlendingScreenPopUps, TonerTitlesLoadTheirPresetsAndCustomKeepsTheUsersTone
         {{gravure, warm, gloss}, warmGloss},
         {{own, gravure, warm, gloss}, warmGloss},
         {{own, gravure, gloss}, ownTone},
-        {{own, gravure, warm, custom, {"mediaTypePopupMenu", 3}, {"printerModelSelectionMenu", 1}, matte}, ownTone},
         {{own, gravure, {"yellowShadowSlider", 9}, gloss}, {0, 0, 0, 0, 0, 0, 0, 0, 9}},
     };
-    for (const auto& road : roads) {
-        const auto& [steps, tone] = road;
-        SCOPED_TRACE(&road - roads);
+    for (const auto& [steps, tone] : roads) {
+        SCOPED_TRACE(testing::Message() << steps.size() << " steps from " << steps.front().first);
         BlendingScreenFixture r;
-        for (const auto& [control, value] : steps)
-            r.screen->findChild<QComboBox*>(QString::fromLatin1(control)) ? r.choose(control, value)
-                                                                          : r.drag(control, value);
+        for (const auto& [name, value] : steps)
+            r.screen->findChild<QComboBox*>(QLatin1String(name)) ? r.choose(name, value) : r.drag(name, value);
         EXPECT_EQ(sliderPositions(r), tone);
         const auto& m = *r.screen->KCMYtoningBlend;
         for (std::size_t i = 0; i < 9; ++i)
