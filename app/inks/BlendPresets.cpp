@@ -8,13 +8,11 @@ namespace inks {
 
 namespace {
 
-using PresetPercents = std::array<int, 9>; // in TonerPosition order
-
 struct TonerPresetRow {
     curves::TonerType toner;
     curves::Inkset inkset;
-    PresetPercents gloss;
-    PresetPercents matte;
+    TonePercents gloss;
+    TonePercents matte;
 };
 
 // Cyan, magenta and yellow, each at highlight, midtone and shadow.
@@ -83,16 +81,6 @@ const TonerPresetRow* findPresetRow(curves::TonerType toner, curves::Inkset inks
     return nullptr;
 }
 
-void writePercents(BlendingScreen& screen, const PresetPercents& percents) {
-    for (std::size_t i = 0; i < tonerPositions.size(); ++i) {
-        const TonerPosition position = tonerPositions[i];
-        const int percent = percents[i];
-        screen.setLimitLabelValue(position, percent);
-        screen.setSliderValue(position, percent);
-        screen.setFraction(position, percent / 100.0);
-    }
-}
-
 // `missingLine` is what an ink set without rows prints.
 void applyTonerTable(BlendingScreen& screen, curves::TonerType toner, std::string_view missingLine) {
     const TonerPresetRow* row = findPresetRow(toner, screen.inkset());
@@ -102,9 +90,9 @@ void applyTonerTable(BlendingScreen& screen, curves::TonerType toner, std::strin
     }
     const std::optional<std::string> title = screen.selectedMediaTitle();
     if (title == "Gloss") {
-        writePercents(screen, row->gloss);
+        applyTonePercents(screen, row->gloss);
     } else if (title == "Matte") {
-        writePercents(screen, row->matte);
+        applyTonePercents(screen, row->matte);
     } else {
         resetTonerSliders(screen);
     }
@@ -112,7 +100,21 @@ void applyTonerTable(BlendingScreen& screen, curves::TonerType toner, std::strin
 
 } // namespace
 
-void resetTonerSliders(BlendingScreen& screen) { writePercents(screen, PresetPercents{}); }
+bool printsWithoutToner(curves::MediaType media) {
+    return media == curves::MediaType::Gravure || media == curves::MediaType::DTPGravure;
+}
+
+void applyTonePercents(BlendingScreen& screen, const TonePercents& percents) {
+    for (std::size_t i = 0; i < tonerPositions.size(); ++i) {
+        const TonerPosition position = tonerPositions[i];
+        const int percent = percents[i];
+        screen.setLimitLabelValue(position, percent);
+        screen.setSliderValue(position, percent);
+        screen.setFraction(position, percent / 100.0);
+    }
+}
+
+void resetTonerSliders(BlendingScreen& screen) { applyTonePercents(screen, TonePercents{}); }
 
 void applyWarmPreset(BlendingScreen& screen) {
     applyTonerTable(screen, curves::TonerType::warm, curves::printed::warmTonerMissing);
@@ -132,7 +134,7 @@ void applySeleniumPreset(BlendingScreen& screen) {
 
 void applyTonerPresets(BlendingScreen& screen) {
     TonerColorModel& model = screen.blendModel();
-    if (model.mediaType == curves::MediaType::Gravure || model.mediaType == curves::MediaType::DTPGravure) {
+    if (printsWithoutToner(model.mediaType)) {
         resetTonerSliders(screen);
     } else {
         switch (screen.toner()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 
 #include "app/inks/BlendingScreen.h"
 
@@ -14,6 +15,16 @@ namespace inks {
 // prints "set custom" and keeps the controls; then the blend is recomputed,
 // the preview rendered and the blend refreshed.
 void applyTonerPresets(BlendingScreen& screen);
+
+// Whole percentages of the nine tone controls, in TonerPosition order.
+using TonePercents = std::array<int, 9>;
+
+// Gravure and DTP Gravure print without toner: on them the presets set every
+// tone control to 0.
+bool printsWithoutToner(curves::MediaType media);
+
+// Each label, slider and fraction to its percentage (the fraction / 100).
+void applyTonePercents(BlendingScreen& screen, const TonePercents& percents);
 
 // Every label, slider and fraction to 0.
 void resetTonerSliders(BlendingScreen& screen);

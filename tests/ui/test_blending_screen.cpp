@@ -320,11 +320,11 @@ TEST(BlendingScreenPopUps, MediaRebuildsTheInksOnlyForTheCmyToneControlsAndGravu
     EXPECT_EQ(sliderPositions(f), (std::array<int, 9>{}));
     EXPECT_DOUBLE_EQ(f.screen->cHP, 0);
 
-    // The toner pop-up does nothing at all on gravure media.
-    const auto blend = f.screen->KCMYtoningBlend->blendedCurve;
+    // A toner chosen on gravure media is in force, its tone still at 0.
     f.posted.clear();
     f.choose("tonerSelectionPopupMenu", 4);
-    EXPECT_EQ(f.screen->toner(), curves::TonerType::neutral);
+    EXPECT_EQ(f.screen->toner(), curves::TonerType::selenium);
+    EXPECT_EQ(sliderPositions(f), (std::array<int, 9>{}));
     EXPECT_TRUE(f.posted.objects().empty());
 
     // While the tone controls are not the cyan/magenta/yellow ones, a media
@@ -365,6 +365,31 @@ TEST(BlendingScreenPopUps, TonerTitlesLoadTheirPresetsAndCustomKeepsTheUsersTone
     f.choose("tonerSelectionPopupMenu", 0);
     EXPECT_EQ(f.screen->toner(), curves::TonerType::custom);
     EXPECT_EQ(f.slider("cyanHighlightSlider")->value(), 90);
+
+    // Roads from a fresh screen: the pop-up's toner is in force on every medium, the user's own
+    // tone (63) outlasts a look at gravure unless a slider moves there, and the blend is the tone shown.
+    using Step = std::pair<const char*, int>; // a pop-up's item chosen or a slider dragged
+    const Step own{"cyanHighlightSlider", 63}, custom{"tonerSelectionPopupMenu", 0}, warm{"tonerSelectionPopupMenu", 3},
+        gloss{"mediaTypePopupMenu", 0}, matte{"mediaTypePopupMenu", 1}, gravure{"mediaTypePopupMenu", 2};
+    const std::array<int, 9> warmGloss{0, 0, 0, 5, 5, 5, 2, 2, 2}, ownTone{63, 48, 20, 37, 29, 7, 0, 0, 0};
+    const std::pair<std::vector<Step>, std::array<int, 9>> roads[] = {
+        {{warm, custom, matte}, warmGloss},
+        {{own, warm}, warmGloss},
+        {{gravure, warm, gloss}, warmGloss},
+        {{own, gravure, warm, gloss}, warmGloss},
+        {{own, gravure, gloss}, ownTone},
+        {{own, gravure, {"yellowShadowSlider", 9}, gloss}, {0, 0, 0, 0, 0, 0, 0, 0, 9}},
+    };
+    for (const auto& [steps, tone] : roads) {
+        SCOPED_TRACE(testing::Message() << steps.size() << " steps from " << steps.front().first);
+        BlendingScreenFixture r;
+        for (const auto& [name, value] : steps)
+            r.screen->findChild<QComboBox*>(QLatin1String(name)) ? r.choose(name, value) : r.drag(name, value);
+        EXPECT_EQ(sliderPositions(r), tone);
+        const auto& m = *r.screen->KCMYtoningBlend;
+        for (std::size_t i = 0; i < 9; ++i)
+            EXPECT_EQ((i < 3 ? m.cVec : i < 6 ? m.mVec : m.yVec)[i % 3], tone[i] / 100.0);
+    }
 
     // The toner shown chosen again changes nothing: curves finished in the
     // curve editor stay in force.

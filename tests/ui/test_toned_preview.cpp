@@ -336,8 +336,8 @@ TEST(TonedPreview, EachPopUpChoiceOrSliderMoveStartsOneJobForTheBlendItEndsOn) {
         {"printerModelSelectionMenu", 5, 1},
         {"inkSetPopupSelectionMenu", 2, 1},
         {"mediaTypePopupMenu", 2, 1},
-        // The toner pop-up does nothing on gravure media: no job either.
-        {"tonerSelectionPopupMenu", 2, 0},
+        // A toner chosen on gravure media is in force, its tone at 0.
+        {"tonerSelectionPopupMenu", 2, 1},
         {"mediaTypePopupMenu", 0, 1},
         {"tonerSelectionPopupMenu", 0, 1},
     };

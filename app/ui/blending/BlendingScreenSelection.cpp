@@ -3,10 +3,12 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QSlider>
+#include <utility>
 
 #include "app/inks/BlendPresets.h"
 #include "app/ui/blending/BlendingScreenQuadFile.h"
 #include "app/ui/blending/PrinterChoice.h"
+#include "app/ui/blending/ToneSliders.h"
 #include "app/ui/blending/v2InkModelBlendingViewController.h"
 #include "app/ui/widgets/PopUpItems.h"
 #include "platform/Log.h"
@@ -14,11 +16,52 @@
 
 namespace appui {
 
+namespace {
+// The toner a pop-up title names (exact titles); nothing for another title.
+std::optional<curves::TonerType> tonerOfTitle(const QString& title) {
+    static const std::pair<QString, curves::TonerType> titles[] = {
+        {QStringLiteral("Custom"), curves::TonerType::custom},
+        {QStringLiteral("Neutral"), curves::TonerType::neutral},
+        {QStringLiteral("Warm Neutral"), curves::TonerType::warmNeutral},
+        {QStringLiteral("Warm"), curves::TonerType::warm},
+        {QStringLiteral("Selenium"), curves::TonerType::selenium},
+    };
+    for (const auto& [shown, toner] : titles)
+        if (title == shown) return toner;
+    return std::nullopt;
+}
+} // namespace
+
 void v2InkModelBlendingViewController::recomputeChain() {
     // The presets end in a refresh of their own; the one after it posts the
     // blend a second time, as a pop-up choice always has.
-    inks::applyTonerPresets(*this);
+    applyPresetsOfTonerInForce();
     refreshBlend();
+}
+
+// The toner the pop-up shows is the toner in force on every medium, so the
+// presets a later choice loads are always those of the toner it names
+// ("Custom": none, the user's own tone). No item, or a title naming no
+// toner, leaves the toner as it was.
+void v2InkModelBlendingViewController::followTonerShown() {
+    if (tonerSelectionPopupMenu->currentIndex() < 0) return;
+    if (const auto shown = tonerOfTitle(tonerSelectionPopupMenu->currentText())) toner_ = *shown;
+}
+
+// A gravure medium prints without toner and shows 0 on every tone control.
+// With Custom in force the user's tone is held meanwhile and comes back on
+// the sliders when a paper medium does; a named toner's presets on paper
+// take its place.
+void v2InkModelBlendingViewController::applyPresetsOfTonerInForce() {
+    const bool gravure = inks::printsWithoutToner(KCMYtoningBlend->mediaType);
+    if (toner_ != curves::TonerType::custom) {
+        if (!gravure) heldTone_.reset();
+    } else if (gravure) {
+        if (!heldTone_) heldTone_ = toneSliders_->positions();
+    } else if (heldTone_) {
+        inks::applyTonePercents(*this, *std::exchange(heldTone_, std::nullopt));
+    }
+    inks::applyTonerPresets(*this);
 }
 
 void v2InkModelBlendingViewController::modelUpdate() {
@@ -108,27 +151,16 @@ void v2InkModelBlendingViewController::setMediaTypeSelection(QComboBox* sender) 
     recomputeChain();
 }
 
+// The toner shown is in force already (followTonerShown), on a gravure
+// medium as well: there its tone stays at 0, and its presets load when a
+// paper medium comes back. "Custom" has no presets: the sliders stay.
 void v2InkModelBlendingViewController::tonerTypeSelected(QComboBox* sender) {
     const BlendPreviewPane::Batch oneJob(*previewPane_);
-    const std::optional<int> mediaTag = selectedTag(mediaTypePopupMenu);
-    if (mediaTag == 2 || mediaTag == 3) return;
     const std::optional<QString> title =
         sender->currentIndex() < 0 ? std::nullopt : std::optional<QString>(sender->currentText());
-    // "Custom" is the toner without presets: the sliders stay as they are.
-    if (title == QStringLiteral("Custom")) {
-        toner_ = curves::TonerType::custom;
-    } else if (title == QStringLiteral("Neutral")) {
-        toner_ = curves::TonerType::neutral;
-    } else if (title == QStringLiteral("Warm Neutral")) {
-        toner_ = curves::TonerType::warmNeutral;
-    } else if (title == QStringLiteral("Warm")) {
-        toner_ = curves::TonerType::warm;
-    } else if (title == QStringLiteral("Selenium")) {
-        toner_ = curves::TonerType::selenium;
-    } else {
+    if (!title || !tonerOfTitle(*title))
         platform::printToStandardOutput(title ? "Optional(\"" + title->toStdString() + "\")" : "nil");
-    }
-    inks::applyTonerPresets(*this);
+    applyPresetsOfTonerInForce();
 }
 
 void v2InkModelBlendingViewController::saveQuadButtonPressed() {

@@ -42,13 +42,13 @@ void storePair(v2InkModelBlendingViewController& screen, int point, ToneSliders:
 // The user's own tone is the toner in force, as the pop-up's "Custom" says: a
 // later printer, ink-set or media choice keeps it rather than loading the
 // presets of the toner shown before.
-void v2InkModelBlendingViewController::makeTonerCustom() {
-    tonerSelectionPopupMenu->setCurrentIndex(0);
-    toner_ = curves::TonerType::custom;
-}
+void v2InkModelBlendingViewController::makeTonerCustom() { tonerSelectionPopupMenu->setCurrentIndex(0); }
 
 void v2InkModelBlendingViewController::applyToneSlider(inks::TonerPosition position) {
     makeTonerCustom();
+    // What the sliders show is the user's tone from now on, on a gravure
+    // medium too: a tone held from before it is no longer theirs.
+    heldTone_.reset();
     toneFraction(position) = toneSliders_->toneMoved(position);
     refreshBlend();
 }
@@ -79,17 +79,18 @@ void v2InkModelBlendingViewController::refreshBlend() {
 }
 
 void v2InkModelBlendingViewController::toneDragStarted() {
-    tonerAtPress_ = TonerAtPress{tonerSelectionPopupMenu->currentIndex(), toner_};
+    tonerAtPress_ = TonerAtPress{tonerSelectionPopupMenu->currentIndex(), heldTone_};
 }
 
 // A handle let go where it was pressed asks for nothing: the toner pop-up
-// shows again what it showed, and that toner is again the one in force. The
-// drag ends on the blend of its last step.
+// shows again what it showed, and that toner is again the one in force, with
+// the user's tone held behind a gravure medium. The drag ends on the blend of
+// its last step.
 void v2InkModelBlendingViewController::toneDragEnded(bool backWherePressed) {
     const auto atPress = std::exchange(tonerAtPress_, std::nullopt);
     if (backWherePressed && atPress) {
         tonerSelectionPopupMenu->setCurrentIndex(atPress->item);
-        toner_ = atPress->toner;
+        heldTone_ = atPress->heldTone;
     }
     if (!curves_.settle()) return;
     if (curves_.holdsEdits()) KCMYtoningBlend->takeEditedCurves(curves_.inForce());

@@ -91,6 +91,12 @@ ToneSliders::PairFractions ToneSliders::c1Moved(int point) {
     return {1 - c1, c1};
 }
 
+inks::TonePercents ToneSliders::positions() const {
+    inks::TonePercents shown{};
+    for (std::size_t i = 0; i < tones_.size(); ++i) shown[i] = tones_[i].slider->value();
+    return shown;
+}
+
 void ToneSliders::setReadOut(inks::TonerPosition position, int percent) {
     tone(position).readOut->setText(QString::number(percent));
 }

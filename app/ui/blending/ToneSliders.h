@@ -2,7 +2,7 @@
 #include <array>
 #include <functional>
 
-#include "app/inks/BlendingScreen.h"
+#include "app/inks/BlendPresets.h"
 
 class QLabel;
 class QSlider;
@@ -51,6 +51,9 @@ public:
     };
     PairFractions c0Moved(int point);
     PairFractions c1Moved(int point);
+
+    // The nine tone sliders' positions.
+    inks::TonePercents positions() const;
 
     // A preset's whole percentage on a tone slider or its read-out.
     void setReadOut(inks::TonerPosition position, int percent);

@@ -65,6 +65,8 @@ void v2InkModelBlendingViewController::wireActions() {
                       [this](int) { printerModelPopupSelection(printerModelSelectionMenu); });
     onUserPopUpChoice(inkSetPopupSelectionMenu, [this](int) { inksetPopupSelection(inkSetPopupSelectionMenu); });
     onUserPopUpChoice(mediaTypePopupMenu, [this](int) { setMediaTypeSelection(mediaTypePopupMenu); });
+    // Any item shown, chosen or set in code, names the toner in force.
+    connect(tonerSelectionPopupMenu, &QComboBox::currentIndexChanged, this, [this] { followTonerShown(); });
     onUserPopUpChoice(tonerSelectionPopupMenu, [this](int) { tonerTypeSelected(tonerSelectionPopupMenu); });
     toneSliders_->connectActions({[this](inks::TonerPosition position) { applyToneSlider(position); },
                                   [this](int point) { c0SliderChanged(point); },

@@ -12,6 +12,7 @@
 #include "app/curves/core/Enumerations.h"
 #include "app/curves/core/InkList.h"
 #include "app/curves/quad/QuadDataFile.h"
+#include "app/inks/BlendPresets.h"
 #include "app/inks/BlendingScreen.h"
 #include "app/inks/TonerColorModel.h"
 #include "app/ui/blending/BlendPreviewPane.h"
@@ -175,12 +176,17 @@ private:
     void refuseSave(const std::vector<UnwritableChannel>& unwritable) const;
     void chooseInkList(const std::vector<std::string>& list);
     void recomputeChain();
+    // The presets of the toner in force, keeping the user's own tone across
+    // a look at a gravure medium.
+    void applyPresetsOfTonerInForce();
     void modelUpdate();
     void pushFractionsToModel();
     // The read-outs, samples, posted curves, preview and a*/b* graph, in that
     // order, from one value made from the model.
     // The curves are posted only when they are other than those in force.
     void showBlend(BlendShown shown, bool curvesChanged);
+    // The toner in force follows the toner pop-up's item, however it was set.
+    void followTonerShown();
     // The pop-up's "Custom" chosen by a slider the user moved, and the toner
     // in force with it.
     void makeTonerCustom();
@@ -196,17 +202,21 @@ private:
     std::array<double, 9> toneFractions() const;
 
     curves::Inkset inkset_ = curves::Inkset::UCK3;
+    // Written only by followTonerShown: the toner the pop-up shows.
     curves::TonerType toner_ = curves::TonerType::neutral;
+    // The user's own tone (Custom in force) while a gravure medium shows 0
+    // on every tone control in its place.
+    std::optional<inks::TonePercents> heldTone_;
     std::unique_ptr<ToneSliders> toneSliders_;
     std::shared_ptr<charts::LineChartData> inkPercentData_;
     platform::ObserverRegistration draggedImage_;
     std::unique_ptr<BlendPreviewPane> previewPane_;
     CurvesInForce curves_;
-    // The toner pop-up's item and the toner in force when a tone slider's
+    // The toner pop-up's item and the user's tone held when a tone slider's
     // handle was pressed.
     struct TonerAtPress {
         int item;
-        curves::TonerType toner;
+        std::optional<inks::TonePercents> heldTone;
     };
     std::optional<TonerAtPress> tonerAtPress_;
 };
