@@ -284,9 +284,16 @@ void linearizePair(const std::vector<double>* const* curves, std::size_t count,
 // The reduced linearization of any one curve, into `reduced` (256 zeros).
 void linearizeOne(const std::vector<double>& curve, const std::vector<OutputReading>& readings,
                   std::vector<double>& reduced, KeyframeCurve::Shape shape = KeyframeCurve::Shape::spline) {
+    std::size_t inkFrom = curve.size();
+    std::size_t inkTo = 0;
+    for (std::size_t k = 0; k < curve.size(); ++k)
+        if (curve[k] != 0) {
+            inkFrom = std::min(inkFrom, k);
+            inkTo = k;
+        }
     // A channel without ink reads zero everywhere, at the grid's last point
     // too: the only position read there is 100, the point itself.
-    if (std::all_of(curve.begin(), curve.end(), [](double v) { return v == 0; })) {
+    if (inkFrom == curve.size()) {
         if (!curve.empty()) reduced[255] = curve.back();
         return;
     }
@@ -298,18 +305,10 @@ void linearizeOne(const std::vector<double>& curve, const std::vector<OutputRead
     // reading between two zeros gives 0; only a reading at the grid's last
     // point (whose right-hand value is 1023) is always worked out. On the
     // 256 grid the keyframes each reading reaches are known (as for the
-    // pairs); any other curve is passed over only when it is empty.
+    // pairs); any other curve is read everywhere.
     const bool onGrid = sampler.fits(curve);
-    std::size_t inkFrom = curve.size();
-    std::size_t inkTo = 0;
-    for (std::size_t k = 0; k < curve.size(); ++k)
-        if (curve[k] != 0) {
-            inkFrom = std::min(inkFrom, k);
-            inkTo = k;
-        }
     const auto readsNoInk = [&](const GridReading& reading) {
-        if (!onGrid) return inkFrom == curve.size();
-        return reading.keys.last < inkFrom || reading.keys.first > inkTo;
+        return onGrid && (reading.keys.last < inkFrom || reading.keys.first > inkTo);
     };
     const auto pointValue = [&](const GridReading& reading) {
         const std::size_t i = reading.i;
@@ -425,7 +424,7 @@ std::vector<std::vector<double>> BinaryLinearization::reduceTo256(const std::vec
         if (curve.size() >= fineGrid.count()) {
             for (std::size_t b = 0; b < keptOutputs; ++b) {
                 const auto [j, fraction] = placeOfStep(b);
-                reduced[b] = betweenPoints(curve[j], fraction == 0 ? curve[j] : curve[j + 1], fraction);
+                reduced[b] = betweenPoints(curve[j], curve[j + 1], fraction);
             }
             reduced[stepGrid.last()] = curve[fineGrid.last()];
         }
