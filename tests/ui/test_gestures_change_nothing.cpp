@@ -126,6 +126,7 @@ enum class Kind {
     tabWalk,
     dragAndBack,
     escapedDrag,
+    pastTheEnd,
     mustChange
 };
 const char* nameOf(Kind kind) {
@@ -148,6 +149,7 @@ const char* nameOf(Kind kind) {
     case Kind::tabWalk: return "Tab walk";
     case Kind::dragAndBack: return "dragged away and back";
     case Kind::escapedDrag: return "a drag called off by Escape";
+    case Kind::pastTheEnd: return "a slider pushed past its end";
     case Kind::mustChange: return "must change";
     }
     return "";
@@ -1804,6 +1806,226 @@ protected:
                             });
     }
 
+    // --- a slider pushed past its end ---------------------------------------
+
+    // A key or a wheel notch that pushes a slider further than its end goes.
+    struct Push {
+        const char* name;
+        int key; // none: the wheel
+        QPoint notch;
+    };
+    static const std::vector<Push>& pushesPast(bool maximum) {
+        static const std::vector<Push> pastMinimum{{"Left", Qt::Key_Left, {}},
+                                                   {"Down", Qt::Key_Down, {}},
+                                                   {"Home", Qt::Key_Home, {}},
+                                                   {"PageDown", Qt::Key_PageDown, {}},
+                                                   {"a wheel notch down", 0, notchDown}};
+        static const std::vector<Push> pastMaximum{{"Right", Qt::Key_Right, {}},
+                                                   {"Up", Qt::Key_Up, {}},
+                                                   {"End", Qt::Key_End, {}},
+                                                   {"PageUp", Qt::Key_PageUp, {}},
+                                                   {"a wheel notch up", 0, notchUp}};
+        return maximum ? pastMaximum : pastMinimum;
+    }
+
+    static void pushSlider(QSlider* slider, const Push& push) {
+        if (push.key != 0)
+            QTest::keyClick(slider, Qt::Key(push.key));
+        else
+            wheelOver(slider, push.notch, 1);
+    }
+
+    // The slider's knob clicked, then the slider taken to its end by the
+    // user (End or Home) unless it is there already.
+    static QSlider* toEnd(QWidget* opened, const Target& control, bool maximum) {
+        auto* slider = qobject_cast<QSlider*>(at(opened, control));
+        if (!slider) return nullptr;
+        clickKnob(slider);
+        const int end = maximum ? slider->maximum() : slider->minimum();
+        if (slider->value() != end) QTest::keyClick(slider, maximum ? Qt::Key_End : Qt::Key_Home);
+        EXPECT_EQ(slider->value(), end) << "the slider is not at its end";
+        return slider;
+    }
+
+    static QString pushName(bool maximum, const Push& push, const QString& later) {
+        return QStringLiteral("at its %1, the knob clicked, then %2; then %3")
+            .arg(maximum ? QStringLiteral("maximum") : QStringLiteral("minimum"), QLatin1String(push.name), later);
+    }
+
+    // The pop-up's item chosen as the user chooses it: the list opened by a
+    // click, the arrow keys to the item, Return.
+    static void chooseItem(QWidget* opened, const QString& popUpName, const QString& item) {
+        auto* popUp = opened->findChild<QComboBox*>(popUpName);
+        ASSERT_NE(popUp, nullptr) << popUpName.toStdString();
+        const int index = popUp->findText(item);
+        ASSERT_GE(index, 0) << item.toStdString();
+        QTest::mouseClick(popUp, Qt::LeftButton);
+        for (int at = popUp->currentIndex(); at != index; at += index > at ? 1 : -1)
+            QTest::keyClick(popUp->view(), index > at ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(popUp->view(), Qt::Key_Return);
+    }
+
+    // A later change of the main window's settings, made as the user makes it.
+    struct Later {
+        QString name;
+        int page;
+        std::function<void(QWidget*)> change;
+    };
+
+    // Twins from the same start, made afresh before each: the slider taken
+    // to its end, then the later change, without a push and with each push
+    // past the end. With the push, what is in force right after it is what
+    // was before it, and after the later change (what is saved then
+    // included) what the twin without it found: a push that moved nothing
+    // may not change what a later choice finds either.
+    void mainWindowPastTheEndRows(const TableWindow& table, const Target& control, bool maximum,
+                                  const std::function<void()>& start, const Later& later) {
+        const auto startAtEnd = [&] {
+            start();
+            perform(
+                table, control.page, [&](QWidget* opened) { toEnd(opened, control, maximum); }, Leave::none, false);
+        };
+        startAtEnd();
+        const InForce atEnd = inForce();
+        const InForce without = perform(table, later.page, later.change, Leave::none);
+        for (const Push& push : pushesPast(maximum)) {
+            startAtEnd();
+            before_ = atEnd;
+            row(table, Kind::pastTheEnd, control.path, pushName(maximum, push, later.name), control.page,
+                [&](QWidget* opened) {
+                    auto* slider = qobject_cast<QSlider*>(at(opened, control));
+                    if (!slider) return;
+                    clickKnob(slider);
+                    pushSlider(slider, push);
+                });
+            SCOPED_TRACE(rowName(table, control.path, pushName(maximum, push, later.name)));
+            const std::string changed = differences(without, perform(table, later.page, later.change, Leave::none));
+            EXPECT_TRUE(changed.empty()) << "the later change found otherwise:" << changed;
+        }
+    }
+
+    // The same twins in an Edit Curves window, each opened afresh on the
+    // curves its screen computes: the push changes nothing the window shows
+    // or holds, and Finish Editing then hands back what it hands back
+    // without the push.
+    void editCurvesPastTheEndRows(const TableWindow& table, const Target& control, bool maximum,
+                                  const std::function<void()>& start) {
+        const auto finished = [&](const Push* push) {
+            start();
+            return perform(
+                table, -1,
+                [&](QWidget* opened) {
+                    QSlider* slider = toEnd(opened, control, maximum);
+                    auto* editor = qobject_cast<CustomCurveEditorVC*>(opened);
+                    if (!push || !slider || !editor) return;
+                    const auto noSkip = [](const QWidget*) { return false; };
+                    const auto shown = shownValues(opened, noSkip);
+                    const auto held = std::pair{editor->manualQuadInput, editor->manualQuadOutput};
+                    pushSlider(slider, *push);
+                    EXPECT_TRUE(shownValues(opened, noSkip) == shown) << "the window shows otherwise";
+                    EXPECT_TRUE((std::pair{editor->manualQuadInput, editor->manualQuadOutput} == held))
+                        << "the curves were made again";
+                },
+                Leave::confirm);
+        };
+        const InForce without = finished(nullptr);
+        for (const Push& push : pushesPast(maximum)) {
+            SCOPED_TRACE(rowName(table, control.path, pushName(maximum, push, QStringLiteral("Finish Editing"))));
+            count(table, Kind::pastTheEnd);
+            const std::string changed = differences(without, finished(&push));
+            EXPECT_TRUE(changed.empty()) << "Finish Editing handed back otherwise:" << changed;
+        }
+    }
+
+    // Every slider of every window pushed past each of its ends. The later
+    // change is the one the window's settings meet next: on the blending
+    // page a medium chosen (from a named toner's presets on Gloss, and from a
+    // tone of the user's own on Gravure, where the sliders stand at 0), on
+    // the linearization page the same wedge dropped again, in Edit Curves
+    // Finish Editing.
+    void pastTheEndRows(const TableWindow& table, const Found& found) {
+        std::vector<Target> sliders;
+        for (const Target& control : found.valueControls) {
+            QWidget* opened = open(table, control.page);
+            if (opened && qobject_cast<QSlider*>(widgetAt(opened, control.path))) sliders.push_back(control);
+            leave(opened, Leave::closeButton);
+        }
+        if (sliders.empty()) return;
+        const auto onPage = [&](int page, const std::function<void(QWidget*)>& act) {
+            perform(TableWindow{}, page, act, Leave::none, false);
+        };
+        const auto namedTonerOn = [&](const QString& medium) {
+            onPage(0, [&](QWidget* opened) { chooseItem(opened, QStringLiteral("mediaTypePopupMenu"), medium); });
+            onPage(0, [](QWidget* opened) {
+                chooseItem(opened, QStringLiteral("tonerSelectionPopupMenu"), QStringLiteral("Warm"));
+            });
+            onPage(0, [](QWidget* opened) {
+                chooseItem(opened, QStringLiteral("tonerSelectionPopupMenu"), QStringLiteral("Neutral"));
+            });
+        };
+        const auto userToneOnGravure = [&] {
+            namedTonerOn(QStringLiteral("Gloss"));
+            onPage(0, [](QWidget* opened) {
+                auto* cyan = opened->findChild<QSlider*>(QStringLiteral("cyanHighlightSlider"));
+                clickKnob(cyan);
+                for (int presses = 0; presses < 5; ++presses) QTest::keyClick(cyan, Qt::Key_Right);
+            });
+            onPage(0, [](QWidget* opened) {
+                chooseItem(opened, QStringLiteral("mediaTypePopupMenu"), QStringLiteral("Gravure"));
+            });
+        };
+        const auto mediumLater = [](const QString& medium) {
+            return Later{medium + QStringLiteral(" chosen, then Save"), 0, [medium](QWidget* opened) {
+                             chooseItem(opened, QStringLiteral("mediaTypePopupMenu"), medium);
+                         }};
+        };
+        const auto dropWedge = [&](QWidget* opened) {
+            dropFile(opened->findChild<ZWDropView*>(), dir.file("wedge.txt"));
+        };
+        const auto smoothingTyped = [&] {
+            for (const char* field : {"movingAverageSmoothingWindowSizeLabel", "splineSmoothingSliderLabel"})
+                onPage(1, [&](QWidget* opened) {
+                    auto* line = opened->findChild<QLineEdit*>(QLatin1String(field));
+                    typeOver(line, QStringLiteral("50"));
+                    QTest::keyClick(line, Qt::Key_Return);
+                });
+            onPage(1, dropWedge);
+        };
+        if (table.opener) {
+            // The screen's curves computed afresh (the Edit Curves finished
+            // before gone) for each twin: on the blending page a toner other
+            // than the one before and back; a toner chosen and back with the
+            // same presets leaves the finished curves in force.
+            ASSERT_TRUE(isEditCurves(table)) << "no later change is known for this window's sliders";
+            const int page = table.opener->page;
+            for (const Target& control : sliders)
+                for (const bool maximum : {false, true})
+                    editCurvesPastTheEndRows(table, control, maximum, [&] {
+                        if (page == 0)
+                            namedTonerOn(QStringLiteral("Gloss"));
+                        else
+                            realChangeAndBack(page);
+                    });
+            startFromHere();
+            return;
+        }
+        const Later reload{QStringLiteral("the wedge dropped again, then Save"), 1, dropWedge};
+        for (const Target& control : sliders) {
+            for (const bool maximum : {false, true}) {
+                if (control.page == 0)
+                    mainWindowPastTheEndRows(
+                        table, control, maximum, [&] { namedTonerOn(QStringLiteral("Gloss")); },
+                        mediumLater(QStringLiteral("Matte")));
+                else
+                    mainWindowPastTheEndRows(table, control, maximum, smoothingTyped, reload);
+            }
+            if (control.page == 0)
+                mainWindowPastTheEndRows(table, control, false, userToneOnGravure,
+                                         mediumLater(QStringLiteral("Gloss")));
+        }
+        startFromHere();
+    }
+
     // --- the table ---------------------------------------------------------
 
     // The windows of the application, found by walking a scratch main
@@ -1895,6 +2117,10 @@ TEST_F(GestureTable, NoPressWithAMovingHandNorWheelAfterAButtonHidItselfChangesA
         movedPressRows(table);
         hidingButtonRows(table);
     });
+}
+
+TEST_F(GestureTable, AKeyOrAWheelNotchPastASlidersEndChangesNothingNowNorAtTheNextChange) {
+    forEveryWindow([this](const TableWindow& table) { pastTheEndRows(table, walk(table)); });
 }
 
 TEST_F(GestureTable, AValueTypedIsTakenByEveryWayOfActingAsReturnTakesIt) {

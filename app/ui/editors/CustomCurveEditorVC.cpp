@@ -17,6 +17,7 @@
 #include "app/ui/widgets/FieldText.h"
 #include "app/ui/widgets/InkDisplayColors.h"
 #include "app/ui/widgets/OptionTitle.h"
+#include "app/ui/widgets/UserActions.h"
 #include "ui_CustomCurveEditorVC.h"
 
 namespace appui {
@@ -94,9 +95,9 @@ void CustomCurveEditorVC::viewDidLoad() {
 // committed set, so a position gives the same curves however it was reached;
 // committing each step would bend the set again at every step. Those steps
 // are committed once, by commitPreview. A step that leaves the slider where
-// it was (pressed against an end) previews nothing. With tracking (set here,
-// the default) the release of a drag has already taken the value, so no
-// further step follows it.
+// it was (pressed against an end) is no move and previews nothing. With
+// tracking (set here, the default) the release of a drag has already taken
+// the value, so no further step follows it.
 void CustomCurveEditorVC::connectSlider(QSlider* slider, void (CustomCurveEditorVC::*changed)(int, bool)) {
     slider->setTracking(true);
     slider->installEventFilter(this);
@@ -106,15 +107,8 @@ void CustomCurveEditorVC::connectSlider(QSlider* slider, void (CustomCurveEditor
         (this->*changed)(position, committing);
         previewingSlider_ = committing ? nullptr : slider;
     };
-    connect(slider, &QSlider::sliderMoved, this, [step](int position) { step(position, false); });
+    onUserSliderMove(slider, [step](int position) { step(position, false); });
     connect(slider, &QSlider::sliderReleased, this, [slider, step] { step(slider->sliderPosition(), true); });
-    // When the action is signalled the position has moved and the value not
-    // yet; a move under a held handle is the drag's own.
-    connect(slider, &QSlider::actionTriggered, this, [slider, step](int action) {
-        if (action == QAbstractSlider::SliderMove && slider->isSliderDown()) return;
-        if (slider->sliderPosition() == slider->value()) return;
-        step(slider->sliderPosition(), false);
-    });
 }
 
 // The previewed steps of a slider become the committed set: when the slider

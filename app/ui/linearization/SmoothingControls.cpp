@@ -8,6 +8,7 @@
 #include "app/ui/linearization/LinearizationScreenRules.h"
 #include "app/ui/widgets/FieldText.h"
 #include "app/ui/widgets/TypedFieldTaker.h"
+#include "app/ui/widgets/UserActions.h"
 #include "platform/Services.h"
 
 namespace appui {
@@ -23,16 +24,10 @@ SmoothingControls::SmoothingControls(QSlider& windowSlider, QLineEdit& windowFie
 
 SmoothingControls::~SmoothingControls() = default;
 
-void SmoothingControls::connectActions(QObject& context, Actions actions) {
-    // actionTriggered comes from the user's own moves only; a slider set
-    // from code stays quiet.
-    QObject::connect(
-        &windowSlider_, &QSlider::actionTriggered, &context,
-        [this, moved = std::move(actions.windowSliderMoved)](int) { moved(windowSlider_.sliderPosition()); });
+void SmoothingControls::connectActions(Actions actions) {
+    onUserSliderMove(&windowSlider_, std::move(actions.windowSliderMoved));
     windowTaker_ = std::make_unique<TypedFieldTaker>(windowField_, std::move(actions.windowTyped));
-    QObject::connect(
-        &splineSlider_, &QSlider::actionTriggered, &context,
-        [this, moved = std::move(actions.splineSliderMoved)](int) { moved(splineSlider_.sliderPosition()); });
+    onUserSliderMove(&splineSlider_, std::move(actions.splineSliderMoved));
     splineTaker_ = std::make_unique<TypedFieldTaker>(splineField_, std::move(actions.splineTyped));
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -32,7 +31,7 @@ public:
         std::function<void(int position)> splineSliderMoved;
         std::function<void()> splineTyped;
     };
-    void connectActions(QObject& context, Actions actions);
+    void connectActions(Actions actions);
 
     // All four controls at `value`, sending nothing (a load shows 33).
     void showValue(int value);

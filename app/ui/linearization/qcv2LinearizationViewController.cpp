@@ -99,10 +99,10 @@ void qcv2LinearizationViewController::connectActions() {
     connect(sortButton, &QPushButton::clicked, this, &qcv2LinearizationViewController::sortMeasurements);
     connect(f.findErrorsButtonPressed, &QPushButton::clicked, this,
             &qcv2LinearizationViewController::findErrorsButtonPressed);
-    smoothing_->connectActions(*this, {[this](int position) { didChangeMovingAverageSmoothingSlider(position); },
-                                       [this] { didChangeSmoothingWindowSizeTextEntrie(); },
-                                       [this](int position) { didChangeSplineSmoothingSlider(position); },
-                                       [this] { didChangeSplineSmoothingTextField(); }});
+    smoothing_->connectActions({[this](int position) { didChangeMovingAverageSmoothingSlider(position); },
+                                [this] { didChangeSmoothingWindowSizeTextEntrie(); },
+                                [this](int position) { didChangeSplineSmoothingSlider(position); },
+                                [this] { didChangeSplineSmoothingTextField(); }});
     for (QSlider* slider : {movingAverageSmoothingSlider, splineSmoothingSlider})
         onUserSliderDrag(
             slider, [this] { smoothingDragStarted(); },

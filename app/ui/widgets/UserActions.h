@@ -7,10 +7,14 @@ class QComboBox;
 namespace appui {
 
 // Calls `action` with the slider's new position each time the user moves it:
-// by dragging, clicking the groove, keys or the wheel. A value set in code
-// (a preset loading its positions) calls nothing, as a control's action is
-// sent only for the user's own changes. The slider shows the new value
-// before the action runs.
+// by dragging, clicking the groove, keys or the wheel. This is the one rule
+// of what a user's slider move is, for every slider of every window:
+// - a value set in code (a preset loading its positions) calls nothing, as a
+//   control's action is sent only for the user's own changes;
+// - a key or a wheel step that leaves the slider where it was (pushed past
+//   an end) calls nothing either: nothing on the screen moved, so nothing
+//   may be chosen, dropped or recomputed for it;
+// - the slider shows the new value before the action runs.
 void onUserSliderMove(QAbstractSlider* slider, std::function<void(int)> action);
 
 // Calls `pressed` when the user takes hold of the slider's handle and
