@@ -100,12 +100,12 @@ TEST(QuadFile, LineEndsHeadersAndMarkers) {
         EXPECT_EQ(quad->inkList.front(), marker);
         // A note line that reads as a channel line, typed with "# " or without, stays a note.
         quad->quadNotes = marker + "\n# " + marker + "\n" + notes;
-        const auto back = loaded(quad->quadText(*quad->inputQuadCurveArray));
+        const auto text = quad->quadText(*quad->inputQuadCurveArray);
+        EXPECT_EQ(quadtext::readBackFault(text, header8, quad->inkList, *quad->inputQuadCurveArray), std::nullopt);
+        const auto back = loaded(text);
         const auto bare = marker.substr(marker.starts_with("# ") ? 2 : 0);
-        EXPECT_EQ(back->quadNotes, bare + "\n" + bare + "\n" + notesBack);
-        EXPECT_EQ(std::tie(back->inkList, back->inputQuadCurveArray),
-                  std::tie(quad->inkList, quad->inputQuadCurveArray));
-        EXPECT_EQ(loaded(back->quadText(*back->inputQuadCurveArray))->quadNotes, back->quadNotes) << "every save";
+        EXPECT_TRUE(back->quadNotes == bare + "\n" + bare + "\n" + notesBack) << "the notes as typed";
+        EXPECT_TRUE(loaded(back->quadText(*back->inputQuadCurveArray))->quadNotes == back->quadNotes) << "every save";
     }
     // Every known header line gives its ink count.
     EXPECT_EQ(quadtext::inkCountOfHeader("## QuadToneRIP MK,C,M,Y,R,OR,PK,GL"), 8);
