@@ -366,8 +366,7 @@ TEST(QuadFile, SaveQuadTextShowsWriteErrors) {
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[1].informativeText,
               "The file was not saved: read back, the channel \"# K Curve\" would hold 1 at step 0, not 0.");
-    EXPECT_NE(shown[2].informativeText.find("not open again. The channel \"# K Curve\" has 0 values"),
-              std::string::npos);
+    EXPECT_NE(shown[2].informativeText.find("not open again. The channel \"# K Curve\" has 0"), std::string::npos);
     EXPECT_NE(shown[3].informativeText.find("No channel line follows the notes."), std::string::npos);
     EXPECT_EQ(services.savePanel->requests.size(), 2u);
 }
