@@ -89,10 +89,23 @@ TEST(QuadFile, LineEndsHeadersAndMarkers) {
     EXPECT_EQ(crlf->quadNotes, lf->quadNotes);
     EXPECT_EQ(crlf->inkList, lf->inkList);
 
-    for (const std::string marker : {"# MK Curve", "K Curve", "# K curve", "# MK CURVE"}) {
+    // Notes of every kind written and read back: "# " is removed, "\r" dropped.
+    std::string notes = "#\n## x\nB\xC3\xBCtten \xE6\x97\xA5\r\n\rMK curve \n" + std::string(1 << 17, 'x');
+    std::string notesBack = "#\n#x\nB\xC3\xBCtten \xE6\x97\xA5\nMK curve \n" + std::string(1 << 17, 'x');
+    for (int i = 0; i < 400; ++i) notes += "\nK Curve", notesBack += "\nK Curve";
+    for (const std::string marker :
+         {"# K Curve", "K Curve", "MK Curve", "# K curve", "# K CURVE", "# MK Curve", "# MK curve", "# MK CURVE"}) {
         const auto quad = loaded(quadTextOf(header8, {"# note"}, 8, marker));
         EXPECT_EQ(quad->quadNotes, "note") << marker;
         EXPECT_EQ(quad->inkList.front(), marker);
+        // A note line that reads as a channel line, typed with "# " or without, stays a note.
+        quad->quadNotes = marker + "\n# " + marker + "\n" + notes;
+        const auto text = quad->quadText(*quad->inputQuadCurveArray);
+        EXPECT_EQ(quadtext::readBackFault(text, header8, quad->inkList, *quad->inputQuadCurveArray), std::nullopt);
+        const auto back = loaded(text);
+        const auto bare = marker.substr(marker.starts_with("# ") ? 2 : 0);
+        EXPECT_TRUE(back->quadNotes == bare + "\n" + bare + "\n" + notesBack) << "the notes as typed";
+        EXPECT_TRUE(loaded(back->quadText(*back->inputQuadCurveArray))->quadNotes == back->quadNotes) << "every save";
     }
     // Every known header line gives its ink count.
     EXPECT_EQ(quadtext::inkCountOfHeader("## QuadToneRIP MK,C,M,Y,R,OR,PK,GL"), 8);
@@ -327,15 +340,35 @@ TEST(QuadFile, SaveQuadTextShowsWriteErrors) {
     ScratchDirectory dir;
     platform::ScriptedServices services;
     platform::LogCapture log;
+    const auto quad = loaded(quadTextOf(header4, {"# n"}, 4));
+    const auto curves = *quad->inputQuadCurveArray;
+    const auto text = quad->quadText(curves);
     services.savePanel->answers.push_back(dir.file("out.quad"));
-    QuadDataFile::saveQuadText("abc\n1");
-    EXPECT_EQ(test_support::readBytes(dir.file("out.quad")), "abc\n1");
-    QuadDataFile::saveQuadText("abc");
+    quad->saveQuadText(text, curves);
+    EXPECT_EQ(test_support::readBytes(dir.file("out.quad")), text);
+    quad->saveQuadText(text, curves);
     ASSERT_TRUE(services.savePanel->hasPending()); // the panel does not block
     services.savePanel->confirm(dir.path());       // a directory cannot be written as a file
     ASSERT_EQ(services.alerts->shown.size(), 1u);
     EXPECT_EQ(services.alerts->shown[0].messageText, "Error Saving Quad File");
     EXPECT_FALSE(services.alerts->shown[0].informativeText.empty());
+
+    // Text a writer gone wrong made ("# " + the note "K Curve"; a value off),
+    // or a first ink name that is no channel line: no panel, and why.
+    auto lines = linesOf(text);
+    lines[3] = "1";
+    quad->saveQuadText(joined(lines), curves);
+    lines[1] = "# K Curve";
+    quad->saveQuadText(joined(lines), curves);
+    quad->inkList[0] = "# LK Curve";
+    quad->saveQuadFile(curves);
+    const auto& shown = services.alerts->shown;
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[1].informativeText,
+              "The file was not saved: read back, the channel \"# K Curve\" would hold 1 at step 0, not 0.");
+    EXPECT_NE(shown[2].informativeText.find("not open again. The channel \"# K Curve\" has 0"), std::string::npos);
+    EXPECT_NE(shown[3].informativeText.find("No channel line follows the notes."), std::string::npos);
+    EXPECT_EQ(services.savePanel->requests.size(), 2u);
 }
 
 TEST(QuadFile, OpenPanelsReadAndNoteTheFile) {

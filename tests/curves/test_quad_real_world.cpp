@@ -263,7 +263,8 @@ TEST(QuadRealWorld, Utf8NotesSurviveAStrayLatin1ByteThroughASave) {
         EXPECT_TRUE(log.devLogContains("spoilt.quad is not UTF-8; read as Latin-1"));
 
         services.savePanel->answers.push_back(dir.file("saved.quad"));
-        QuadDataFile::saveQuadText(opened.quad.quadText(*opened.quad.inputQuadCurveArray));
+        opened.quad.saveQuadText(opened.quad.quadText(*opened.quad.inputQuadCurveArray),
+                                 *opened.quad.inputQuadCurveArray);
         const auto saved = linesOf(test_support::readBytes(dir.file("saved.quad")));
         ASSERT_GE(saved.size(), 3u);
         EXPECT_EQ(saved[1], paper);

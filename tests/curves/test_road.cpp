@@ -102,7 +102,7 @@ Road travel(platform::ScriptedServices& services, const ScratchDirectory& dir, c
         model.quadData->outputQuadCurveArray = road.linearized;
         const auto out = dir.file("linearized.quad");
         services.savePanel->answers.push_back(out);
-        QuadDataFile::saveQuadText(model.quadData->quadText(*model.quadData->outputQuadCurveArray));
+        model.quadData->saveQuadText(model.quadData->quadText(*road.linearized), *road.linearized);
         road.writtenQuad = test_support::readBytes(out);
     } else {
         v2LinearizationDataModel::showLinearizeFailedAlert();

@@ -361,7 +361,7 @@ TEST_F(LinearizationExport, ThePopupChoosesTheKindAndOtherKindsAreNotExported) {
 TEST_F(LinearizationExport, EachKindWritesItsFileThroughTheSavePanel) {
     loadMeasurements(labListFile(dir, "wedge.txt", darkMidtones()));
     loadQuad(quadFile(dir, "ramp.quad", eightInks));
-    find<QPlainTextEdit>("quadNotesOutlet")->setPlainText(QStringLiteral("edited note\nsecond line"));
+    find<QPlainTextEdit>("quadNotesOutlet")->setPlainText(QStringLiteral("edited note\nK Curve"));
 
     const auto quadOut = dir.file("out/linearized.quad");
     std::filesystem::create_directories(quadOut.parent_path());
@@ -393,7 +393,7 @@ TEST_F(LinearizationExport, EachKindWritesItsFileThroughTheSavePanel) {
     const auto written = readBack(quadOut);
     ASSERT_NE(written, nullptr);
     EXPECT_EQ(*written->inputQuadCurveArray, wholeUnits(*model().quadData->outputQuadCurveArray));
-    EXPECT_EQ(written->quadNotes, std::optional<std::string>("edited note\nsecond line"));
+    EXPECT_EQ(written->quadNotes, std::optional<std::string>("edited note\nK Curve"));
     EXPECT_EQ(written->inkList, model().quadData->inkList);
 
     const auto image = curves::imageSpaceCurve(correction());

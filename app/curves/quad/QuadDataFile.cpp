@@ -103,10 +103,15 @@ std::string QuadDataFile::quadText(const Curves& curves) const {
 void QuadDataFile::saveQuadFile(const Curves& curves) const {
     if (inkList.empty()) return;
     platform::printToStandardOutput(inkListText(inkList));
-    saveThroughPanel("quad",
-                     quadtext::write(printerInfo, withMakerLine(quadtext::notesBlock(quadNotes)), inkList, curves));
+    saveQuadText(quadtext::write(printerInfo, withMakerLine(quadtext::notesBlock(quadNotes)), inkList, curves), curves);
 }
 
-void QuadDataFile::saveQuadText(std::string text) { saveThroughPanel("quad", std::move(text)); }
+void QuadDataFile::saveQuadText(std::string text, const Curves& curves) const {
+    if (const auto fault = quadtext::readBackFault(text, printerInfo, inkList, curves)) {
+        showSaveErrorAlert("The file was not saved: read back, " + *fault);
+        return;
+    }
+    saveThroughPanel("quad", std::move(text));
+}
 
 } // namespace curves

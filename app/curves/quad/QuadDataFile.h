@@ -65,8 +65,15 @@ public:
     // The blending screen's save: the text with the maker line, offered in a
     // save panel. Nothing happens without ink names.
     void saveQuadFile(const Curves& curves) const;
-    // The linearization export's save panel for finished text.
-    static void saveQuadText(std::string text);
+    // The linearization export's save panel for the text quadText made of
+    // `curves`.
+    //
+    // Both saves offer the text only when the program's own reader gives
+    // back this file's header and channel lines and the curves as written
+    // (quadtext::readBackFault): a file saved is one that opens again.
+    // Otherwise nothing is written and the save error alert says what would
+    // not read back.
+    void saveQuadText(std::string text, const Curves& curves) const;
 };
 
 } // namespace curves

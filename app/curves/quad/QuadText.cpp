@@ -155,6 +155,34 @@ private:
 
 std::string lineNumber(std::size_t index) { return "line " + std::to_string(index + 1); }
 
+// Whether a written line ends the notes: the reader drops every carriage
+// return before it compares.
+bool endsTheNotes(std::string line) {
+    std::erase(line, '\r');
+    return isChannelMarker(line);
+}
+
+long writtenUnits(double value) {
+    if (std::isnan(value) || value <= 0) return 0;
+    if (value >= maximumValue) return maximumValue;
+    return static_cast<long>(std::trunc(value));
+}
+
+// The first place where a read curve differs from the written one.
+std::optional<std::string> curveFault(const std::string& name, const std::vector<double>& read,
+                                      const std::vector<double>& written) {
+    for (std::size_t i = 0; i < channelLength; ++i) {
+        const long meant = i < written.size() ? writtenUnits(written[i]) : 0;
+        if (read[i] != static_cast<double>(meant)) {
+            const bool whole = read[i] == std::trunc(read[i]);
+            return "the channel \"" + name + "\" would hold " +
+                   (whole ? std::to_string(static_cast<long>(read[i])) : platform::shortestDecimalText(read[i])) +
+                   " at step " + std::to_string(i) + ", not " + std::to_string(meant) + ".";
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::vector<std::string> linesFromText(std::string_view text) {
@@ -251,6 +279,7 @@ std::string notesBlock(const std::optional<std::string>& notes) {
         const auto end = notes->find('\n', start);
         const std::string_view line = std::string_view(*notes).substr(start, end - start);
         block += line.empty() ? "#" : "# ";
+        if (!line.empty() && endsTheNotes("# " + std::string(line))) block += "# ";
         block += line;
         if (end == std::string::npos) return block;
         block += '\n';
@@ -258,11 +287,7 @@ std::string notesBlock(const std::optional<std::string>& notes) {
     }
 }
 
-std::string valueText(double value) {
-    if (std::isnan(value) || value <= 0) return "0";
-    if (value >= maximumValue) return std::to_string(maximumValue);
-    return std::to_string(static_cast<long>(std::trunc(value)));
-}
+std::string valueText(double value) { return std::to_string(writtenUnits(value)); }
 
 std::string write(std::string_view header, std::string_view notes, const std::vector<std::string>& inkList,
                   const Curves& curves) {
@@ -280,6 +305,26 @@ std::string write(std::string_view header, std::string_view notes, const std::ve
         }
     }
     return text;
+}
+
+std::optional<std::string> readBackFault(std::string_view text, std::string_view header,
+                                         const std::vector<std::string>& inkList, const Curves& curves) {
+    const auto parsed = parse(linesFromText(text));
+    if (const auto* error = std::get_if<ParseError>(&parsed)) return "it would not open again. " + error->reason;
+    const auto& read = std::get<Contents>(parsed);
+    if (read.header != withoutTrailingBlanks(header))
+        return "its first line would be \"" + read.header + "\", not \"" + std::string(header) + "\".";
+    if (read.inkList.size() != inkList.size())
+        return "it would hold " + std::to_string(read.inkList.size()) + " channels, not " +
+               std::to_string(inkList.size()) + ".";
+    const std::vector<double> none;
+    for (std::size_t ink = 0; ink < inkList.size(); ++ink) {
+        if (read.inkList[ink] != withoutTrailingBlanks(inkList[ink]))
+            return "the channel line \"" + inkList[ink] + "\" would be \"" + read.inkList[ink] + "\".";
+        if (auto fault = curveFault(inkList[ink], read.curves[ink], ink < curves.size() ? curves[ink] : none))
+            return fault;
+    }
+    return std::nullopt;
 }
 
 } // namespace curves::quadtext

@@ -73,12 +73,24 @@ ParseResult parse(const std::vector<std::string>& lines);
 bool looksLikeChannelLine(std::string_view line);
 
 // The notes as written: "# " before every line, a lone "#" for an empty one;
-// without notes, the maker's line.
+// without notes, the maker's line. A line the reader would take for a channel
+// line ("K Curve", "MK curve", ...: "# " and the line is a channel marker,
+// carriage returns dropped as the reader drops them) gets a second "# ":
+// "# # K Curve" ends no notes, and the reader, which removes every "# ", gives
+// the line back as typed. Every other line keeps its bytes, carriage returns
+// included.
 std::string notesBlock(const std::optional<std::string>& notes);
 
 // One curve value as written: whole quad units, truncated toward zero and kept
 // to 0 to 65535; NaN is written as 0.
 std::string valueText(double value);
+
+// Why `text`, read back by parse, would not give the header, the channel name
+// lines and the curves it was written from (as written: valueText's whole
+// units, 0 for a missing value; blanks after a line ignored, as the reader
+// ignores them), completing "read back, ..."; nothing when it would.
+std::optional<std::string> readBackFault(std::string_view text, std::string_view header,
+                                         const std::vector<std::string>& inkList, const Curves& curves);
 
 // The .quad text: the header line, the notes block, then for each ink name
 // line that line and the channelLength values of the curve at the same index

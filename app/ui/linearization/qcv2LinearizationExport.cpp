@@ -71,7 +71,7 @@ void qcv2LinearizationViewController::exportQuadFile() {
     auto text = quad->quadText(*quad->outputQuadCurveArray);
     platform::printToStandardOutput(std::string(curves::printed::quadFileExported) + quad->fileName + ": " +
                                     std::to_string(quad->outputQuadCurveArray->size()) + " channels");
-    curves::QuadDataFile::saveQuadText(std::move(text));
+    quad->saveQuadText(std::move(text), *quad->outputQuadCurveArray);
 }
 
 void qcv2LinearizationViewController::storeQuadNotes() {
