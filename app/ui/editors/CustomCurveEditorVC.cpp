@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSlider>
+#include <algorithm>
 #include <cmath>
 
 #include "Numerics/Numerics.h"
@@ -264,10 +265,14 @@ void CustomCurveEditorVC::acceptEditPressed() {
     // A drawing that gives no whole channel (points that make no curve)
     // leaves the channel as it was rather than writing a short one.
     const auto index = static_cast<std::size_t>(currentlyEditingCurve);
-    if (isWholeChannel(outputQuadChannelValues) && index < manualQuadOutput.size()) {
+    if (isWholeChannel(outputQuadChannelValues) && index < std::min(manualQuadOutput.size(), manualQuadInput.size())) {
+        // The values drawn anew are rounded to whole units; those the edit
+        // left as the channel was loaded stay as they are, to the last bit.
+        const std::vector<double>& loaded = manualQuadInput[index];
         auto& edited = manualQuadOutput[index];
         edited = outputQuadChannelValues;
-        for (double& v : edited) v = std::round(v);
+        for (std::size_t i = 0; i < edited.size(); ++i)
+            if (i >= loaded.size() || edited[i] != loaded[i]) edited[i] = std::round(edited[i]);
         recomputeInkSum();
     }
     applyBoostTo(manualQuadOutput);
