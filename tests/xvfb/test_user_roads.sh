@@ -20,9 +20,10 @@
 #   - the custom curve editor on a measured wedge and its .quad: a press on
 #     the K curve's point at input 132, dragged up 20 px, moves that point and
 #     keeps them in order; Accept, Finish Editing and the export write a K
-#     curve that differs only around the dragged point, through the point as
-#     the editor showed it; the same drag then the window made larger,
-#     snapped to half the screen and shrunk exports the same file;
+#     curve that differs only between the dragged point's neighbours, through
+#     the point as the editor showed it; the same drag then the window made
+#     larger, snapped to half the screen and shrunk exports the same file; so
+#     does a light ink whose linearized LK jumps at input 1, its start kept;
 #   - Save clicked twice with .acv chosen opens one panel, and Escape closes it;
 #   - a save name typed with a double quote is refused, the dialog stays, and
 #     a plain name then saves in the folder typed;
@@ -216,23 +217,25 @@ await '^editor closed' "$at" >/dev/null
 save_export "$work/out/after-wheel.quad"
 cmp "$work/out/before.quad" "$work/out/after-wheel.quad" || fail "the wheel over the editor changed the exported curves"
 echo "ok: 6 notches each way over Gamma, Boost and Edit Channel, none clicked, leave $before_wheel ($opening_focus at opening) and the export byte-identical"
-k_curve() { awk '/^# K/ { k = 1; next } /^#/ { k = 0 } k' "$1"; }
+curve_of() { awk -v label="# $1 " 'index($0, label) == 1 { k = 1; next } /^#/ { k = 0 } k' "$2"; }
 at=$(mark)
 click_on CustomCurveEditor
 line=$(await '^editor shown=graph' "$at")
 [[ $line == *" axis=0,10,20,30,40,50,60,70,80,90,100 "* ]] || fail "the editor's axis is not readable: $line"
-# Opens the K channel and drags its point at input 132 up 20 px.
-drag_k_point() {
+# Opens a channel (its label, its place in the pop-up, the file it was saved
+# in) and drags its point at an input up 20 px.
+drag_point() {
   at=$(mark)
   click_on curveNameList
   await '^open curveNameList' "$at" >/dev/null
-  key_then Return '^editor shown=channel' # the first channel, K
+  pick_in_list curveNameList "$2"
+  await '^editor shown=channel' "$at" >/dev/null
   # The editor's place once it shows the channel. Its points stand at every
   # twelfth input; a point moves only by a drag that starts on it, so the
-  # press is on the one at input 132, near the middle.
+  # press is on the one at the input.
   read -r _ _ ex ey ew eh < <(grep '^ready quadEditor ' "$out" | tail -n 1)
-  k_point=$(k_curve "$work/out/before.quad" | sed -n 133p)
-  px=$(awk -v x="$ex" -v w="$ew" 'BEGIN { printf "%d", x + w * 132 / 255 + 0.5 }')
+  k_point=$(curve_of "$1" "$3" | sed -n "$(($4 + 1))p")
+  px=$(awk -v x="$ex" -v w="$ew" -v i="$4" 'BEGIN { printf "%d", x + w * i / 255 + 0.5 }')
   py=$(awk -v y="$ey" -v h="$eh" -v k="$k_point" 'BEGIN { printf "%d", y + h - h * k / 65535 + 0.5 }')
   at=$(mark)
   xdotool mousemove "$px" "$py" mousedown 1
@@ -263,27 +266,31 @@ accept_and_save() {
   await '^editor closed' "$at" >/dev/null
   save_export "$1"
 }
+drag_k_point() { drag_point K 0 "$work/out/before.quad" 132; }
 drag_k_point
 shot editor-dragged
 echo "ok: the drag moved one point to input $active_input, value $active_value, the points in order"
 accept_and_save "$work/out/after.quad"
-paste <(k_curve "$work/out/before.quad") <(k_curve "$work/out/after.quad") |
-  awk -v x="$active_input" -v y="$active_value" '
+# The channel (label) saved before and after the drag differs only between
+# the dragged point's neighbours, and there goes through the point.
+changed_around_drag() {
+  paste <(curve_of "$1" "$2") <(curve_of "$1" "$3") | awk -v x="$active_input" -v y="$active_value" -v c="$1" '
     { before[NR - 1] = $1; after[NR - 1] = $2 }
     END {
-      if (NR != 256) { print "the K curve has " NR " values"; exit 1 }
-      if (after[0] != before[0]) { print "input 0 went from " before[0] " to " after[0]; exit 1 }
+      if (NR != 256) { print "the " c " curve has " NR " values"; exit 1 }
       for (i = 0; i < 256; i++) {
         d = after[i] - before[i]; if (d < 0) d = -d
-        far = i < x - 36 || i > x + 36
-        if (far && d > 200) { print "input " i " far from the drag went from " before[i] " to " after[i]; exit 1 }
+        far = i <= x - 12 || i >= x + 12
+        if (far && d > 0) { print "input " i " outside the neighbours went from " before[i] " to " after[i]; exit 1 }
         if (!far && d > most) most = d
       }
       if (most < 1000) { print "the drag changed the curve by " most " at most"; exit 1 }
       d = after[x] - y; if (d < 0) d = -d
       if (d > 656) { print "the file has " after[x] " at input " x ", the editor showed " y; exit 1 }
-      print "ok: the written K curve differs only around input " x " (by up to " most "), through the point shown"
-    }' || fail "the edited K curve is not what the editor showed"
+      print "ok: the written " c " curve differs only between the neighbours of input " x " (by up to " most "), through the point shown"
+    }' || fail "the edited $1 curve is not what the editor showed"
+}
+changed_around_drag K "$work/out/before.quad" "$work/out/after.quad"
 
 # The same drag from the file as loaded, then the window made larger (as a
 # maximize), snapped to half the screen and shrunk before Accept: the
@@ -312,6 +319,20 @@ accept_and_save "$work/out/after-resized.quad"
 cmp "$work/out/after.quad" "$work/out/after-resized.quad" ||
   fail "the window resized after the edit (editor ${sizes[*]}) changed the exported curves"
 echo "ok: the same drag then the editor at ${sizes[*]} exports the same file"
+
+# A light ink that starts at once: linearized, LK jumps from 0 at input 1.
+awk 'BEGIN { pi = atan2(0, -1) } /^#/ { lk = /^# LK curve/ } lk && /^[0-9]/ { $0 = n ? int(18000 * sin(pi * n / 255) ^ 0.25 + 0.5) : 0; n++ } 1' \
+  "$kquad" >"$work/out/light-ink-made.quad"
+through_dialog loadQuadFilePressed 'Choose a quad file' "$work/out/light-ink-made.quad"
+save_export "$work/out/light-ink.quad"
+(($(curve_of LK "$work/out/light-ink.quad" | sed -n 2p) > 5000)) || fail "the linearized LK does not jump at input 1"
+at=$(mark)
+click_on CustomCurveEditor
+await '^editor shown=graph' "$at" >/dev/null
+drag_point LK 6 "$work/out/light-ink.quad" 72
+shot editor-light-ink-dragged
+accept_and_save "$work/out/light-ink-edited.quad"
+changed_around_drag LK "$work/out/light-ink.quad" "$work/out/light-ink-edited.quad"
 
 # --- Save clicked twice with .acv chosen ------------------------------------
 # The second click arrives while the window is busy with the first: one
@@ -409,7 +430,7 @@ line=$(await '^manual fields=50.00\|30.00 points=0.00,0.00;' "$at")
 shot manual-target-pressed
 close_target
 save_export "$work/out/pressed.quad"
-k_curve "$work/out/pressed.quad" | awk '
+curve_of K "$work/out/pressed.quad" | awk '
   NR == 2 { first = $1 } NR == 256 { last = $1 }
   END { if (first > last / 20) { print "K at level 1 is " first " of " last; exit 1 } }' ||
   fail "a press between the points moved the white end"
