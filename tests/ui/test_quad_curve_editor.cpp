@@ -269,46 +269,43 @@ TEST_F(QuadCurveEditorTest, WholeCurveEditsReplaceThePoints) {
 
 // A channel with a jump at input 1 and a one-step fall at 197: a point
 // dragged, nudged, added or removed changes it only between the point's
-// neighbours, and there takes the edit; the view draws the channel as it is.
+// neighbours (`from`, `to`), where it takes the edit (NaN: any value but the
+// channel's), and the view draws the channel as it is.
 TEST_F(QuadCurveEditorTest, AnEditChangesTheChannelOnlyBetweenThePointsNeighbours) {
     std::vector<double> curve(256);
     for (std::size_t i = 1; i < 256; ++i) curve[i] = 7390 + 150.0 * i - (i >= 197 ? 3479 : 0);
-    const auto at = [&](int input, double up = 0) { return QPointF(input, curve[input] / 255 + up); };
-    const auto click = [&](int input) { uitest::click(&editor, fromYUp(&editor, at(input))); };
-    struct Case {
-        const char* name;
-        std::function<void()> edit;
-        int from, to, input; // the inputs between `from` and `to` may change; `input` takes the edit
-        double value;        // there, or NaN for any value but the channel's
+    const auto at = [&](int input, double up = 0) { return fromYUp(&editor, {input * 1.0, curve[input] / 255 + up}); };
+    const auto choose = [&](int input, int key) { uitest::click(&editor, at(input)), uitest::key(&editor, key, {}); };
+    const auto drag72 = [&] {
+        uitest::press(&editor, at(72)), uitest::drag(&editor, at(72, 20)), uitest::release(&editor, at(72, 20));
     };
-    const Case cases[] = {
-        {"dragged", [&] { press(at(72)), drag(at(72, 20)), release(at(72, 20)); }, 60, 84, 72, curve[72] + 5100},
-        {"nudged", [&] { click(180), uitest::key(&editor, Qt::Key_Up, Qt::ShiftModifier); }, 168, 192, 180,
-         curve[180] + 2550},
-        {"added", [&] { uitest::click(&editor, fromYUp(&editor, at(30, 20)), Qt::RightButton); }, 24, 36, 30,
-         curve[30] + 5100},
-        {"removed", [&] { click(204), uitest::key(&editor, Qt::Key_Delete); }, 192, 216, 204, NAN},
+    const struct {
+        std::function<void()> edit;
+        int from, input, to;
+        double value;
+    } cases[] = {
+        {drag72, 60, 72, 84, curve[72] + 5100},
+        {[&] { choose(180, Qt::Key_Up); }, 168, 180, 192, curve[180] + 255},
+        {[&] { uitest::click(&editor, at(30, 20), Qt::RightButton); }, 24, 30, 36, curve[30] + 5100},
+        {[&] { choose(204, Qt::Key_Delete); }, 192, 204, 216, NAN},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        editor.lineColor = Qt::red;
+        SCOPED_TRACE(c.input);
         editor.inputCurveValues = editor.loadQuadCurve(curve).first;
         c.edit();
         const std::vector<double> edited = editor.editedChannel();
         ASSERT_EQ(edited.size(), 256u);
         const double taken = edited[c.input];
-        EXPECT_TRUE(std::isnan(c.value) ? std::fabs(taken - curve[c.input]) > 1000 : std::fabs(taken - c.value) <= 1)
-            << taken;
+        EXPECT_TRUE(std::isnan(c.value) ? std::fabs(taken - curve[c.input]) > 1000 : std::fabs(taken - c.value) <= 1);
         const QImage image = uitest::render(&editor);
         for (int i = 0; i < 256; ++i) {
             if (i > c.from && i < c.to) continue;
             EXPECT_EQ(edited[i], curve[i]) << i;
-            // The line drawn there within two rows of the value, in its red
-            // (or under the black ring that marks the point chosen).
-            const int row = image.height() - static_cast<int>(std::lround(curve[i] / 255));
+            // Drawn in black (or under the black ring of the point chosen) within two rows of the value.
+            const int row = std::clamp(image.height() - static_cast<int>(std::lround(curve[i] / 255)), 2, 254);
             bool drawn = false;
-            for (int y = std::max(0, row - 2); y <= std::min(image.height() - 1, row + 2); ++y)
-                drawn = drawn || QColor(image.pixel(std::min(i, 254), y)).green() < 100;
+            for (int y = row - 2; y <= row + 2; ++y)
+                drawn = drawn || QColor(image.pixel(std::min(i, 254), y)).red() < 100;
             EXPECT_TRUE(drawn) << "drawn at input " << i;
         }
     }

@@ -76,8 +76,7 @@ std::pair<QVector<QPointF>, double> QuadCurveEditorView::loadQuadCurve(const std
 
 bool QuadCurveEditorView::keepsLoadedValue(int k, double input) const {
     const QVector<QPointF>& points = inputCurveValues;
-    if (loadedChannel_.size() != channelLength || input < points.front().x() || input > points.back().x())
-        return false;
+    if (loadedChannel_.size() != channelLength || input < points.front().x() || input > points.back().x()) return false;
     const auto loaded = loadedPoints_.indexOf(points[k]);
     if (input == points[k].x()) return loaded >= 0;
     return loaded >= 0 && loaded + 1 < loadedPoints_.size() && k + 1 < points.size() &&
