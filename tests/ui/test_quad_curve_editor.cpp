@@ -3,6 +3,7 @@
 #include <QImage>
 #include <cmath>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "app/ui/editors/QuadCurveEditorView.h"
@@ -267,46 +268,34 @@ TEST_F(QuadCurveEditorTest, WholeCurveEditsReplaceThePoints) {
         << "every second point, the last pulled to the right edge";
 }
 
-// A channel with a jump at input 1 and a one-step fall at 197: a point
-// dragged, nudged, added or removed changes it only between the point's
-// neighbours (`from`, `to`), where it takes the edit (NaN: any value but the
-// channel's), and the view draws the channel as it is.
+// A channel with a jump at input 1 and a fall at 197: a point dragged, nudged, added or removed changes it only
+// between its neighbours (from, to), where it takes the edit (NaN: any value but the channel's); the view draws
+// the channel as it is (black, or under the ring of the point chosen).
 TEST_F(QuadCurveEditorTest, AnEditChangesTheChannelOnlyBetweenThePointsNeighbours) {
     std::vector<double> curve(256);
     for (std::size_t i = 1; i < 256; ++i) curve[i] = 7390 + 150.0 * i - (i >= 197 ? 3479 : 0);
-    const auto at = [&](int input, double up = 0) { return fromYUp(&editor, {input * 1.0, curve[input] / 255 + up}); };
-    const auto choose = [&](int input, int key) { uitest::click(&editor, at(input)), uitest::key(&editor, key, {}); };
-    const auto drag72 = [&] {
-        uitest::press(&editor, at(72)), uitest::drag(&editor, at(72, 20)), uitest::release(&editor, at(72, 20));
+    const auto at = [&](int input, double up = 0) { return QPointF(input, curve[input] / 255 + up); };
+    const auto click = [&](QPointF to, auto button) { uitest::click(&editor, fromYUp(&editor, to), button); };
+    const std::tuple<std::function<void()>, int, int, int, double> cases[] = {
+        {[&] { press(at(72)), drag(at(72, 20)), release(at(72, 20)); }, 60, 72, 84, curve[72] + 5100},
+        {[&] { click(at(180), Qt::LeftButton), uitest::key(&editor, Qt::Key_Up); }, 168, 180, 192, curve[180] + 255},
+        {[&] { click(at(30, 20), Qt::RightButton); }, 24, 30, 36, curve[30] + 5100},
+        {[&] { click(at(204), Qt::LeftButton), uitest::key(&editor, Qt::Key_Delete); }, 192, 204, 216, NAN},
     };
-    const struct {
-        std::function<void()> edit;
-        int from, input, to;
-        double value;
-    } cases[] = {
-        {drag72, 60, 72, 84, curve[72] + 5100},
-        {[&] { choose(180, Qt::Key_Up); }, 168, 180, 192, curve[180] + 255},
-        {[&] { uitest::click(&editor, at(30, 20), Qt::RightButton); }, 24, 30, 36, curve[30] + 5100},
-        {[&] { choose(204, Qt::Key_Delete); }, 192, 204, 216, NAN},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.input);
+    for (const auto& [edit, from, input, to, value] : cases) {
+        SCOPED_TRACE(input);
         editor.inputCurveValues = editor.loadQuadCurve(curve).first;
-        c.edit();
+        edit();
         const std::vector<double> edited = editor.editedChannel();
-        ASSERT_EQ(edited.size(), 256u);
-        const double taken = edited[c.input];
-        EXPECT_TRUE(std::isnan(c.value) ? std::fabs(taken - curve[c.input]) > 1000 : std::fabs(taken - c.value) <= 1);
+        const double taken = edited.at(input);
+        EXPECT_TRUE(std::isnan(value) ? std::fabs(taken - curve[input]) > 1000 : std::fabs(taken - value) <= 1);
         const QImage image = uitest::render(&editor);
         for (int i = 0; i < 256; ++i) {
-            if (i > c.from && i < c.to) continue;
+            if (i > from && i < to) continue;
             EXPECT_EQ(edited[i], curve[i]) << i;
-            // Drawn in black (or under the black ring of the point chosen) within two rows of the value.
             const int row = std::clamp(image.height() - static_cast<int>(std::lround(curve[i] / 255)), 2, 254);
-            bool drawn = false;
-            for (int y = row - 2; y <= row + 2; ++y)
-                drawn = drawn || QColor(image.pixel(std::min(i, 254), y)).red() < 100;
-            EXPECT_TRUE(drawn) << "drawn at input " << i;
+            const auto dark = [&](int y) { return QColor(image.pixel(std::min(i, 254), y)).red() < 100; };
+            EXPECT_TRUE(dark(row - 2) || dark(row - 1) || dark(row) || dark(row + 1) || dark(row + 2)) << i;
         }
     }
 }

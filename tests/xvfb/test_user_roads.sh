@@ -17,13 +17,12 @@
 #   - the wheel over the editor's Gamma, Boost and Edit Channel, none of them
 #     clicked, changes nothing the editor shows, and the export after Finish
 #     Editing is the same file;
-#   - the custom curve editor on a measured wedge and its .quad: a press on
-#     the K curve's point at input 132, dragged up 20 px, moves that point and
-#     keeps them in order; Accept, Finish Editing and the export write a K
-#     curve that differs only between the dragged point's neighbours, through
-#     the point as the editor showed it; the same drag then the window made
-#     larger, snapped to half the screen and shrunk exports the same file; so
-#     does a light ink whose linearized LK jumps at input 1, its start kept;
+#   - the custom curve editor on a measured wedge and its .quad with a light
+#     ink whose linearized LK jumps at input 1: LK's point at input 72 dragged
+#     up 20 px moves and keeps the points in order; Accept, Finish Editing and
+#     the export change LK only between the point's neighbours, through the
+#     point as the editor showed it; the same drag then the window made
+#     larger, snapped to half the screen and shrunk exports the same file;
 #   - Save clicked twice with .acv chosen opens one panel, and Escape closes it;
 #   - a save name typed with a double quote is refused, the dialog stays, and
 #     a plain name then saves in the folder typed;
@@ -178,9 +177,11 @@ echo "ok: with only a .quad the editor is handed no curves"
 
 # --- the custom curve editor on a wedge and its .quad -----------------------
 through_dialog loadMeasurmentData 'Choose a measurement file' "$wedge"
-through_dialog loadQuadFilePressed 'Choose a quad file' "$kquad"
-await '^linearization quad=k-only-8ink-lowercase-labels.quad channels=8 measured=argyll-grey21-coated-konly.ti3 linearized=8' \
-  >/dev/null
+# The K-only .quad with a light ink that starts at once in its LK channel.
+awk 'BEGIN { pi = atan2(0, -1) } /^#/ { lk = /^# LK curve/ } lk && /^[0-9]/ { $0 = n ? int(18000 * sin(pi * n / 255) ^ 0.25 + 0.5) : 0; n++ } 1' \
+  "$kquad" >"$work/out/light-ink.quad"
+through_dialog loadQuadFilePressed 'Choose a quad file' "$work/out/light-ink.quad"
+await '^linearization quad=light-ink.quad channels=8 measured=argyll-grey21-coated-konly.ti3 linearized=8' >/dev/null
 save_export() { # path: Save with the export pop-up at Linearized .quad
   through_dialog saveButtonPressed 'Save' "$1"
   wait_for "$deadline_seconds" test -s "$1" || fail "no $(basename "$1") was written"
@@ -217,25 +218,26 @@ await '^editor closed' "$at" >/dev/null
 save_export "$work/out/after-wheel.quad"
 cmp "$work/out/before.quad" "$work/out/after-wheel.quad" || fail "the wheel over the editor changed the exported curves"
 echo "ok: 6 notches each way over Gamma, Boost and Edit Channel, none clicked, leave $before_wheel ($opening_focus at opening) and the export byte-identical"
-curve_of() { awk -v label="# $1 " 'index($0, label) == 1 { k = 1; next } /^#/ { k = 0 } k' "$2"; }
+k_curve() { awk '/^# K/ { k = 1; next } /^#/ { k = 0 } k' "$1"; }
+lk_curve() { awk '/^# LK/ { k = 1; next } /^#/ { k = 0 } k' "$1"; }
+(($(lk_curve "$work/out/before.quad" | sed -n 2p) > 5000)) || fail "the linearized LK does not jump at input 1"
 at=$(mark)
 click_on CustomCurveEditor
 line=$(await '^editor shown=graph' "$at")
 [[ $line == *" axis=0,10,20,30,40,50,60,70,80,90,100 "* ]] || fail "the editor's axis is not readable: $line"
-# Opens a channel (its label, its place in the pop-up, the file it was saved
-# in) and drags its point at an input up 20 px.
-drag_point() {
+# Opens the LK channel and drags its point at input 72 up 20 px.
+drag_lk_point() {
   at=$(mark)
   click_on curveNameList
   await '^open curveNameList' "$at" >/dev/null
-  pick_in_list curveNameList "$2"
+  pick_in_list curveNameList 6 # K, C, M, Y, LC, LM, LK
   await '^editor shown=channel' "$at" >/dev/null
   # The editor's place once it shows the channel. Its points stand at every
   # twelfth input; a point moves only by a drag that starts on it, so the
-  # press is on the one at the input.
+  # press is on the one at input 72.
   read -r _ _ ex ey ew eh < <(grep '^ready quadEditor ' "$out" | tail -n 1)
-  k_point=$(curve_of "$1" "$3" | sed -n "$(($4 + 1))p")
-  px=$(awk -v x="$ex" -v w="$ew" -v i="$4" 'BEGIN { printf "%d", x + w * i / 255 + 0.5 }')
+  k_point=$(lk_curve "$work/out/before.quad" | sed -n 73p)
+  px=$(awk -v x="$ex" -v w="$ew" 'BEGIN { printf "%d", x + w * 72 / 255 + 0.5 }')
   py=$(awk -v y="$ey" -v h="$eh" -v k="$k_point" 'BEGIN { printf "%d", y + h - h * k / 65535 + 0.5 }')
   at=$(mark)
   xdotool mousemove "$px" "$py" mousedown 1
@@ -266,42 +268,37 @@ accept_and_save() {
   await '^editor closed' "$at" >/dev/null
   save_export "$1"
 }
-drag_k_point() { drag_point K 0 "$work/out/before.quad" 132; }
-drag_k_point
+drag_lk_point
 shot editor-dragged
 echo "ok: the drag moved one point to input $active_input, value $active_value, the points in order"
 accept_and_save "$work/out/after.quad"
-# The channel (label) saved before and after the drag differs only between
-# the dragged point's neighbours, and there goes through the point.
-changed_around_drag() {
-  paste <(curve_of "$1" "$2") <(curve_of "$1" "$3") | awk -v x="$active_input" -v y="$active_value" -v c="$1" '
+paste <(lk_curve "$work/out/before.quad") <(lk_curve "$work/out/after.quad") |
+  awk -v x="$active_input" -v y="$active_value" '
     { before[NR - 1] = $1; after[NR - 1] = $2 }
     END {
-      if (NR != 256) { print "the " c " curve has " NR " values"; exit 1 }
+      if (NR != 256) { print "the LK curve has " NR " values"; exit 1 }
       for (i = 0; i < 256; i++) {
         d = after[i] - before[i]; if (d < 0) d = -d
         far = i <= x - 12 || i >= x + 12
-        if (far && d > 0) { print "input " i " outside the neighbours went from " before[i] " to " after[i]; exit 1 }
+        if (far && d) { print "input " i " outside the neighbours went from " before[i] " to " after[i]; exit 1 }
         if (!far && d > most) most = d
       }
       if (most < 1000) { print "the drag changed the curve by " most " at most"; exit 1 }
       d = after[x] - y; if (d < 0) d = -d
       if (d > 656) { print "the file has " after[x] " at input " x ", the editor showed " y; exit 1 }
-      print "ok: the written " c " curve differs only between the neighbours of input " x " (by up to " most "), through the point shown"
-    }' || fail "the edited $1 curve is not what the editor showed"
-}
-changed_around_drag K "$work/out/before.quad" "$work/out/after.quad"
+      print "ok: the written LK curve differs only between the neighbours of input " x " (by up to " most "), through the point shown"
+    }' || fail "the edited LK curve is not what the editor showed"
 
 # The same drag from the file as loaded, then the window made larger (as a
 # maximize), snapped to half the screen and shrunk before Accept: the
 # channel is edited in its own units, and the export is the same file.
-through_dialog loadQuadFilePressed 'Choose a quad file' "$kquad"
+through_dialog loadQuadFilePressed 'Choose a quad file' "$work/out/light-ink.quad"
 save_export "$work/out/reloaded.quad"
 cmp "$work/out/before.quad" "$work/out/reloaded.quad" || fail "the .quad loaded again is not the one first loaded"
 at=$(mark)
 click_on CustomCurveEditor
 await '^editor shown=graph' "$at" >/dev/null
-drag_k_point
+drag_lk_point
 editor_window=$(xdotool search --onlyvisible --name '^Custom Curve Editor$' 2>/dev/null | head -n 1 || true)
 [[ -n $editor_window ]] || fail "no Custom Curve Editor window to resize"
 editor_size() { grep '^ready quadEditor ' "$out" | tail -n 1 | cut -d' ' -f5,6; }
@@ -319,20 +316,6 @@ accept_and_save "$work/out/after-resized.quad"
 cmp "$work/out/after.quad" "$work/out/after-resized.quad" ||
   fail "the window resized after the edit (editor ${sizes[*]}) changed the exported curves"
 echo "ok: the same drag then the editor at ${sizes[*]} exports the same file"
-
-# A light ink that starts at once: linearized, LK jumps from 0 at input 1.
-awk 'BEGIN { pi = atan2(0, -1) } /^#/ { lk = /^# LK curve/ } lk && /^[0-9]/ { $0 = n ? int(18000 * sin(pi * n / 255) ^ 0.25 + 0.5) : 0; n++ } 1' \
-  "$kquad" >"$work/out/light-ink-made.quad"
-through_dialog loadQuadFilePressed 'Choose a quad file' "$work/out/light-ink-made.quad"
-save_export "$work/out/light-ink.quad"
-(($(curve_of LK "$work/out/light-ink.quad" | sed -n 2p) > 5000)) || fail "the linearized LK does not jump at input 1"
-at=$(mark)
-click_on CustomCurveEditor
-await '^editor shown=graph' "$at" >/dev/null
-drag_point LK 6 "$work/out/light-ink.quad" 72
-shot editor-light-ink-dragged
-accept_and_save "$work/out/light-ink-edited.quad"
-changed_around_drag LK "$work/out/light-ink.quad" "$work/out/light-ink-edited.quad"
 
 # --- Save clicked twice with .acv chosen ------------------------------------
 # The second click arrives while the window is busy with the first: one
@@ -430,7 +413,7 @@ line=$(await '^manual fields=50.00\|30.00 points=0.00,0.00;' "$at")
 shot manual-target-pressed
 close_target
 save_export "$work/out/pressed.quad"
-curve_of K "$work/out/pressed.quad" | awk '
+k_curve "$work/out/pressed.quad" | awk '
   NR == 2 { first = $1 } NR == 256 { last = $1 }
   END { if (first > last / 20) { print "K at level 1 is " first " of " last; exit 1 } }' ||
   fail "a press between the points moved the white end"
