@@ -97,7 +97,7 @@ std::vector<double> QuadCurveEditorView::editedChannel() const {
         if (keepsLoadedValue(k, input)) {
             channel[i] = loadedChannel_[i];
         } else {
-            // The curve dipping below no ink is softened, as it always was.
+            // A swing of the curve below no ink is softened to 0.66 of its depth.
             const double value = curve.valueAt(input);
             channel[i] = value < 0 ? value * 0.66 : value;
         }

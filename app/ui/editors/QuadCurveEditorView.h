@@ -25,10 +25,12 @@ namespace appui {
 // The points loaded from a channel only sample it (every twelfth input):
 // a step or a steep start between two of them is the channel's own, and
 // stays. The editor draws and hands back the channel itself, except between
-// two neighbouring points of which one was moved, added or removed: there
-// the smooth curve through the points runs. A touch of one point therefore
-// changes the channel only between that point's neighbours; the whole-curve
-// edits (smooth, zero, fill) replace every point, so the whole channel.
+// two neighbouring points that were not neighbours as loaded (one of them
+// moved or added, or a point between them removed): there the smooth curve
+// through the points runs. A touch of one point therefore changes the
+// channel only between that point's neighbours, and a point put back where
+// it was changes nothing; the whole-curve edits (smooth, zero, fill) replace
+// every point, so the whole channel.
 //
 // A point moves only by a drag that starts on it and has gone the platform's
 // drag distance, and then by the pointer's displacement, kept in x order with
