@@ -309,6 +309,8 @@ TEST_F(CustomCurveEditorTest, TheChannelHandedBackDoesNotDependOnTheWindowsSize)
     const std::vector<QSize> resizes{{1240, 1200}, {1900, 1400}, {620, 600}, {600, 420}};
     const auto dragged = edited({}, true);
     EXPECT_GT(dragged[132], presentedCurves()[0][132] + 1000) << "the drag raised the channel";
+    for (std::size_t i = 0; i < 256; ++i)
+        EXPECT_TRUE((i > 120 && i < 144) || dragged[i] == presentedCurves()[0][i]) << "changed far off, at " << i;
     EXPECT_EQ(edited(resizes, true), dragged);
     EXPECT_EQ(edited({{1900, 1400}}, true), dragged) << "maximized";
 

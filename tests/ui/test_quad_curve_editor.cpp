@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cmath>
+#include <functional>
+#include <tuple>
 #include <vector>
 
 #include "app/ui/editors/QuadCurveEditorView.h"
@@ -263,6 +266,38 @@ TEST_F(QuadCurveEditorTest, WholeCurveEditsReplaceThePoints) {
     editor.smoothPoints();
     EXPECT_EQ(editor.inputCurveValues, (QVector<QPointF>{{0, 0}, {100, 80}, {255, 160}}))
         << "every second point, the last pulled to the right edge";
+}
+
+// A channel with a jump at input 1 and a fall at 197: a point dragged, nudged, added or removed changes it only
+// between its neighbours (from, to), where it takes the edit (NaN: any value but the channel's); the view draws
+// the channel as it is (black, or under the ring of the point chosen).
+TEST_F(QuadCurveEditorTest, AnEditChangesTheChannelOnlyBetweenThePointsNeighbours) {
+    std::vector<double> curve(256);
+    for (std::size_t i = 1; i < 256; ++i) curve[i] = 7390 + 150.0 * i - (i >= 197 ? 3479 : 0);
+    const auto at = [&](int input, double up = 0) { return QPointF(input, curve[input] / 255 + up); };
+    const auto click = [&](QPointF to, auto button) { uitest::click(&editor, fromYUp(&editor, to), button); };
+    const std::tuple<std::function<void()>, int, int, int, double> cases[] = {
+        {[&] { press(at(72)), drag(at(72, 20)), release(at(72, 20)); }, 60, 72, 84, curve[72] + 5100},
+        {[&] { click(at(180), Qt::LeftButton), uitest::key(&editor, Qt::Key_Up); }, 168, 180, 192, curve[180] + 255},
+        {[&] { click(at(30, 20), Qt::RightButton); }, 24, 30, 36, curve[30] + 5100},
+        {[&] { click(at(204), Qt::LeftButton), uitest::key(&editor, Qt::Key_Delete); }, 192, 204, 216, NAN},
+    };
+    for (const auto& [edit, from, input, to, value] : cases) {
+        SCOPED_TRACE(input);
+        editor.inputCurveValues = editor.loadQuadCurve(curve).first;
+        edit();
+        const std::vector<double> edited = editor.editedChannel();
+        const double taken = edited.at(input);
+        EXPECT_TRUE(std::isnan(value) ? std::fabs(taken - curve[input]) > 1000 : std::fabs(taken - value) <= 1);
+        const QImage image = uitest::render(&editor);
+        for (int i = 0; i < 256; ++i) {
+            if (i > from && i < to) continue;
+            EXPECT_EQ(edited[i], curve[i]) << i;
+            const int row = std::clamp(image.height() - static_cast<int>(std::lround(curve[i] / 255)), 2, 254);
+            const auto dark = [&](int y) { return QColor(image.pixel(std::min(i, 254), y)).red() < 100; };
+            EXPECT_TRUE(dark(row - 2) || dark(row - 1) || dark(row) || dark(row + 1) || dark(row + 2)) << i;
+        }
+    }
 }
 
 TEST_F(QuadCurveEditorTest, DrawsTheCurveInItsColourOverTheOriginalInGrey) {

@@ -17,12 +17,12 @@
 #   - the wheel over the editor's Gamma, Boost and Edit Channel, none of them
 #     clicked, changes nothing the editor shows, and the export after Finish
 #     Editing is the same file;
-#   - the custom curve editor on a measured wedge and its .quad: a press on
-#     the K curve's point at input 132, dragged up 20 px, moves that point and
-#     keeps them in order; Accept, Finish Editing and the export write a K
-#     curve that differs only around the dragged point, through the point as
-#     the editor showed it; the same drag then the window made larger,
-#     snapped to half the screen and shrunk exports the same file;
+#   - the custom curve editor on a measured wedge and its .quad with a light
+#     ink whose linearized LK jumps at input 1: LK's point at input 72 dragged
+#     up 20 px moves and keeps the points in order; Accept, Finish Editing and
+#     the export change LK only between the point's neighbours, through the
+#     point as the editor showed it; the same drag then the window made
+#     larger, snapped to half the screen and shrunk exports the same file;
 #   - Save clicked twice with .acv chosen opens one panel, and Escape closes it;
 #   - a save name typed with a double quote is refused, the dialog stays, and
 #     a plain name then saves in the folder typed;
@@ -177,9 +177,11 @@ echo "ok: with only a .quad the editor is handed no curves"
 
 # --- the custom curve editor on a wedge and its .quad -----------------------
 through_dialog loadMeasurmentData 'Choose a measurement file' "$wedge"
-through_dialog loadQuadFilePressed 'Choose a quad file' "$kquad"
-await '^linearization quad=k-only-8ink-lowercase-labels.quad channels=8 measured=argyll-grey21-coated-konly.ti3 linearized=8' \
-  >/dev/null
+# The K-only .quad with a light ink that starts at once in its LK channel.
+awk 'BEGIN { pi = atan2(0, -1) } /^#/ { lk = /^# LK curve/ } lk && /^[0-9]/ { $0 = n ? int(18000 * sin(pi * n / 255) ^ 0.25 + 0.5) : 0; n++ } 1' \
+  "$kquad" >"$work/out/light-ink.quad"
+through_dialog loadQuadFilePressed 'Choose a quad file' "$work/out/light-ink.quad"
+await '^linearization quad=light-ink.quad channels=8 measured=argyll-grey21-coated-konly.ti3 linearized=8' >/dev/null
 save_export() { # path: Save with the export pop-up at Linearized .quad
   through_dialog saveButtonPressed 'Save' "$1"
   wait_for "$deadline_seconds" test -s "$1" || fail "no $(basename "$1") was written"
@@ -217,22 +219,25 @@ save_export "$work/out/after-wheel.quad"
 cmp "$work/out/before.quad" "$work/out/after-wheel.quad" || fail "the wheel over the editor changed the exported curves"
 echo "ok: 6 notches each way over Gamma, Boost and Edit Channel, none clicked, leave $before_wheel ($opening_focus at opening) and the export byte-identical"
 k_curve() { awk '/^# K/ { k = 1; next } /^#/ { k = 0 } k' "$1"; }
+lk_curve() { awk '/^# LK/ { k = 1; next } /^#/ { k = 0 } k' "$1"; }
+(($(lk_curve "$work/out/before.quad" | sed -n 2p) > 5000)) || fail "the linearized LK does not jump at input 1"
 at=$(mark)
 click_on CustomCurveEditor
 line=$(await '^editor shown=graph' "$at")
 [[ $line == *" axis=0,10,20,30,40,50,60,70,80,90,100 "* ]] || fail "the editor's axis is not readable: $line"
-# Opens the K channel and drags its point at input 132 up 20 px.
-drag_k_point() {
+# Opens the LK channel and drags its point at input 72 up 20 px.
+drag_lk_point() {
   at=$(mark)
   click_on curveNameList
   await '^open curveNameList' "$at" >/dev/null
-  key_then Return '^editor shown=channel' # the first channel, K
+  pick_in_list curveNameList 6 # K, C, M, Y, LC, LM, LK
+  await '^editor shown=channel' "$at" >/dev/null
   # The editor's place once it shows the channel. Its points stand at every
   # twelfth input; a point moves only by a drag that starts on it, so the
-  # press is on the one at input 132, near the middle.
+  # press is on the one at input 72.
   read -r _ _ ex ey ew eh < <(grep '^ready quadEditor ' "$out" | tail -n 1)
-  k_point=$(k_curve "$work/out/before.quad" | sed -n 133p)
-  px=$(awk -v x="$ex" -v w="$ew" 'BEGIN { printf "%d", x + w * 132 / 255 + 0.5 }')
+  k_point=$(lk_curve "$work/out/before.quad" | sed -n 73p)
+  px=$(awk -v x="$ex" -v w="$ew" 'BEGIN { printf "%d", x + w * 72 / 255 + 0.5 }')
   py=$(awk -v y="$ey" -v h="$eh" -v k="$k_point" 'BEGIN { printf "%d", y + h - h * k / 65535 + 0.5 }')
   at=$(mark)
   xdotool mousemove "$px" "$py" mousedown 1
@@ -263,38 +268,37 @@ accept_and_save() {
   await '^editor closed' "$at" >/dev/null
   save_export "$1"
 }
-drag_k_point
+drag_lk_point
 shot editor-dragged
 echo "ok: the drag moved one point to input $active_input, value $active_value, the points in order"
 accept_and_save "$work/out/after.quad"
-paste <(k_curve "$work/out/before.quad") <(k_curve "$work/out/after.quad") |
+paste <(lk_curve "$work/out/before.quad") <(lk_curve "$work/out/after.quad") |
   awk -v x="$active_input" -v y="$active_value" '
     { before[NR - 1] = $1; after[NR - 1] = $2 }
     END {
-      if (NR != 256) { print "the K curve has " NR " values"; exit 1 }
-      if (after[0] != before[0]) { print "input 0 went from " before[0] " to " after[0]; exit 1 }
+      if (NR != 256) { print "the LK curve has " NR " values"; exit 1 }
       for (i = 0; i < 256; i++) {
         d = after[i] - before[i]; if (d < 0) d = -d
-        far = i < x - 36 || i > x + 36
-        if (far && d > 200) { print "input " i " far from the drag went from " before[i] " to " after[i]; exit 1 }
+        far = i <= x - 12 || i >= x + 12
+        if (far && d) { print "input " i " outside the neighbours went from " before[i] " to " after[i]; exit 1 }
         if (!far && d > most) most = d
       }
       if (most < 1000) { print "the drag changed the curve by " most " at most"; exit 1 }
       d = after[x] - y; if (d < 0) d = -d
       if (d > 656) { print "the file has " after[x] " at input " x ", the editor showed " y; exit 1 }
-      print "ok: the written K curve differs only around input " x " (by up to " most "), through the point shown"
-    }' || fail "the edited K curve is not what the editor showed"
+      print "ok: the written LK curve differs only between the neighbours of input " x " (by up to " most "), through the point shown"
+    }' || fail "the edited LK curve is not what the editor showed"
 
 # The same drag from the file as loaded, then the window made larger (as a
 # maximize), snapped to half the screen and shrunk before Accept: the
 # channel is edited in its own units, and the export is the same file.
-through_dialog loadQuadFilePressed 'Choose a quad file' "$kquad"
+through_dialog loadQuadFilePressed 'Choose a quad file' "$work/out/light-ink.quad"
 save_export "$work/out/reloaded.quad"
 cmp "$work/out/before.quad" "$work/out/reloaded.quad" || fail "the .quad loaded again is not the one first loaded"
 at=$(mark)
 click_on CustomCurveEditor
 await '^editor shown=graph' "$at" >/dev/null
-drag_k_point
+drag_lk_point
 editor_window=$(xdotool search --onlyvisible --name '^Custom Curve Editor$' 2>/dev/null | head -n 1 || true)
 [[ -n $editor_window ]] || fail "no Custom Curve Editor window to resize"
 editor_size() { grep '^ready quadEditor ' "$out" | tail -n 1 | cut -d' ' -f5,6; }

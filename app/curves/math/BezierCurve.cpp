@@ -1,6 +1,7 @@
 #include "app/curves/math/BezierCurve.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/curves/math/Resampling.h"
 #include "platform/Log.h"
@@ -77,6 +78,31 @@ void BezierQuadInkCurve::interpolate() {
     }
     for (auto& v : finalInterpolatedQuadCurve)
         if (v < 0) v *= 0.66;
+}
+
+SplineThroughPoints::SplineThroughPoints(std::vector<point> points)
+    : points_(std::move(points)),
+      segments_(CubicCurveAlgorithm().controlPoints(points_)) {}
+
+double SplineThroughPoints::valueAt(double x) const {
+    if (points_.empty()) return 0;
+    if (!(x > points_.front().x)) return points_.front().y;
+    if (x >= points_.back().x) return points_.back().y;
+    // The segment from the last point at or before x to the next one, which
+    // lies past x: its x runs from below x at t = 0 to above it at t = 1.
+    std::size_t k = 0;
+    while (k + 1 < segments_.size() && points_[k + 1].x <= x) ++k;
+    if (x == points_[k].x) return points_[k].y;
+    const auto at = [&](double t) {
+        return bezierPoint(points_[k], segments_[k].controlPoint1, segments_[k].controlPoint2, points_[k + 1], t);
+    };
+    double low = 0;
+    double high = 1;
+    for (int halving = 0; halving < 60; ++halving) {
+        const double middle = (low + high) / 2;
+        (at(middle).x < x ? low : high) = middle;
+    }
+    return at((low + high) / 2).y;
 }
 
 } // namespace curves

@@ -33,4 +33,19 @@ public:
     void interpolate();
 };
 
+// The smooth cubic Bezier spline through points in x order (the curve the
+// editors draw through their control points), read at any x: on the segment
+// whose x span holds x, where that segment reaches x. Before the first point
+// it holds the first value, after the last the last; without points it is 0.
+class SplineThroughPoints {
+public:
+    explicit SplineThroughPoints(std::vector<point> points);
+
+    double valueAt(double x) const;
+
+private:
+    std::vector<point> points_;
+    std::vector<CubicCurveSegment> segments_;
+};
+
 } // namespace curves

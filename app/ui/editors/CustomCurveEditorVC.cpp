@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSlider>
+#include <algorithm>
 #include <cmath>
 
 #include "Numerics/Numerics.h"
 #include "app/curves/linearization/BinaryLinearization.h"
-#include "app/curves/math/BezierCurve.h"
 #include "app/curves/math/Resampling.h"
 #include "app/ui/editors/QuadCurveEditorView.h"
 #include "app/ui/graphs/QuadCurveGraph.h"
@@ -161,9 +161,11 @@ CustomCurveEditorVC::Curves CustomCurveEditorVC::gammaAdjusted(const Curves& cur
     gamma.inputValues = curves;
     gamma.gammaAdjustment = gammaValue;
     // A gamma of 1 asks for no change. Linearizing against its straight
-    // target would still move every curve by about an input level (the
-    // linearization reads each curve a grid step on), and again at each
-    // opening of the editor, so the curves are handed on as they are.
+    // target reads every value where its own sample lies, which gives a
+    // smooth curve back to the last bits or so; but the curve expanded
+    // between the samples swings at a step or a kink, and the values beside
+    // one would move by up to some tens of units, again at each opening of
+    // the editor. So the curves are handed on as they are.
     if (gammaValue == 1) {
         gamma.outputValues = curves;
         return curves;
@@ -245,24 +247,26 @@ void CustomCurveEditorVC::acceptEditPressed() {
         return;
     }
     if (manualQuadInput.empty()) return;
-    // The editor shows a channel by its points at every twelfth input; a
-    // curve drawn back through them would move nearly every value of the
-    // channel (and a boost would be applied again). A drawing left as it was
-    // loaded is no edit: the set stays as it is.
+    // A drawing left as it was loaded is no edit: the set stays as it is
+    // (and a boost is not applied again).
     if (quadEditor->inputCurveValues == quadEditor->originalCurveValues) {
         showSliderState();
         return;
     }
+    // The channel as the editor shows it: changed only where points were.
     quadEditor->updateOutputCurve();
-    curves::BezierQuadInkCurve channel(quadEditor->outputCurveXs, quadEditor->outputCurveYs);
-    outputQuadChannelValues = channel.finalInterpolatedQuadCurve;
+    outputQuadChannelValues = quadEditor->editedChannel();
     // A drawing that gives no whole channel (points that make no curve)
     // leaves the channel as it was rather than writing a short one.
     const auto index = static_cast<std::size_t>(currentlyEditingCurve);
-    if (isWholeChannel(outputQuadChannelValues) && index < manualQuadOutput.size()) {
+    if (isWholeChannel(outputQuadChannelValues) && index < std::min(manualQuadOutput.size(), manualQuadInput.size())) {
+        // The values drawn anew are rounded to whole units; those the edit
+        // left as the channel was loaded stay as they are, to the last bit.
+        const std::vector<double>& loaded = manualQuadInput[index];
         auto& edited = manualQuadOutput[index];
         edited = outputQuadChannelValues;
-        for (double& v : edited) v = std::round(v);
+        for (std::size_t i = 0; i < edited.size(); ++i)
+            if (i >= loaded.size() || edited[i] != loaded[i]) edited[i] = std::round(edited[i]);
         recomputeInkSum();
     }
     applyBoostTo(manualQuadOutput);

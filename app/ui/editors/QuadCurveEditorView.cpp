@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "Charts/drawing/NamedColors.h"
+#include "app/curves/math/BezierCurve.h"
 
 namespace appui {
 
@@ -68,7 +69,40 @@ std::pair<QVector<QPointF>, double> QuadCurveEditorView::loadQuadCurve(const std
     for (std::size_t input = 0; input < curve.size(); input += 12)
         points.push_back({static_cast<double>(input), curve[input]});
     if (!curve.empty()) points.push_back({lastInput, curve.back()});
+    loadedChannel_ = curve;
+    loadedPoints_ = points;
     return {points, lastInput};
+}
+
+bool QuadCurveEditorView::keepsLoadedValue(int k, double input) const {
+    const QVector<QPointF>& points = inputCurveValues;
+    if (loadedChannel_.size() != channelLength || input < points.front().x() || input > points.back().x()) return false;
+    const auto loaded = loadedPoints_.indexOf(points[k]);
+    if (input == points[k].x()) return loaded >= 0;
+    return loaded >= 0 && loaded + 1 < loadedPoints_.size() && k + 1 < points.size() &&
+           loadedPoints_[loaded + 1] == points[k + 1];
+}
+
+std::vector<double> QuadCurveEditorView::editedChannel() const {
+    if (inputCurveValues.isEmpty())
+        return loadedChannel_.size() == channelLength ? loadedChannel_ : std::vector<double>{};
+    std::vector<curves::point> points;
+    for (const QPointF& p : inputCurveValues) points.push_back({p.x(), p.y()});
+    const curves::SplineThroughPoints curve(points);
+    std::vector<double> channel(channelLength);
+    int k = 0;
+    for (std::size_t i = 0; i < channelLength; ++i) {
+        const auto input = static_cast<double>(i);
+        while (k + 1 < inputCurveValues.size() && inputCurveValues[k + 1].x() <= input) ++k;
+        if (keepsLoadedValue(k, input)) {
+            channel[i] = loadedChannel_[i];
+        } else {
+            // A swing of the curve below no ink is softened to 0.66 of its depth.
+            const double value = curve.valueAt(input);
+            channel[i] = value < 0 ? value * 0.66 : value;
+        }
+    }
+    return channel;
 }
 
 void QuadCurveEditorView::updateOutputCurve() {
@@ -171,13 +205,20 @@ void QuadCurveEditorView::drawRect(QPainter& painter) {
     for (int k = 0; k <= 10; ++k) tenths.push_back(k / 10.0);
     drawFrameAndGrid(painter, maxX(), maxY(), tenths, charts::named::gray(), false);
 
-    // Without points there is nothing more to draw.
-    if (inputCurveValues.isEmpty()) return;
+    // The channel as Accept would hand it back, each value at its input,
+    // and a dot on every point after the first when there are three or more.
+    const std::vector<double> channel = editedChannel();
+    if (channel.empty()) return;
+    QPainterPath path;
+    for (std::size_t i = 0; i < channel.size(); ++i) {
+        const QPointF at = toView(QPointF(static_cast<double>(i), channel[i]));
+        i == 0 ? path.moveTo(at) : path.lineTo(at);
+    }
+    if (inputCurveValues.size() >= 3)
+        for (int i = 1; i < inputCurveValues.size(); ++i) path.addEllipse(toView(inputCurveValues[i]), 1, 1);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(lineColor, 2.5));
-    // Mapped first, then drawn: the smooth curve through the mapped points
-    // is the mapped curve, as the map only stretches each axis.
-    painter.drawPath(smoothCurvePath(toView(inputCurveValues)));
+    painter.drawPath(path);
     if (showOriginalCurve && originalCurveValues.size() >= 3) {
         const QVector<QPointF> original = toView(originalCurveValues);
         painter.setPen(QPen(charts::named::gray(), 1));

@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QPointF>
 #include <QVector>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -13,14 +14,23 @@ namespace appui {
 // the view's width, y its output 0 to 65535 over the height. Points are
 // dragged, added with a right-click, removed with Delete or by dragging them
 // out of the view, nudged with the arrows and stepped through with Tab (past
-// the last point Tab moves on to the window's next control); a
-// smooth Bezier curve runs through them over a 10 x 10 grid, optionally over
-// the channel as loaded in grey.
+// the last point Tab moves on to the window's next control). The channel
+// is drawn over a 10 x 10 grid, optionally over the points as loaded in grey.
 //
 // Every point here (the control points, the original curve, the step points
 // and the active point) is in channel units: input 0 to 255, output 0 to
 // 65535. The view's size only draws them; the curve handed back is the same
 // whatever size the window had while the points were edited.
+//
+// The points loaded from a channel only sample it (every twelfth input):
+// a step or a steep start between two of them is the channel's own, and
+// stays. The editor draws and hands back the channel itself, except between
+// two neighbouring points that were not neighbours as loaded (one of them
+// moved or added, or a point between them removed): there the smooth curve
+// through the points runs. A touch of one point therefore changes the
+// channel only between that point's neighbours, and a point put back where
+// it was changes nothing; the whole-curve edits (smooth, zero, fill) replace
+// every point, so the whole channel.
 //
 // A point moves only by a drag that starts on it and has gone the platform's
 // drag distance, and then by the pointer's displacement, kept in x order with
@@ -35,6 +45,7 @@ public:
     // The channel's last input and its full ink.
     static constexpr double lastInput = 255;
     static constexpr double fullInk = 65535;
+    static constexpr std::size_t channelLength = 256;
 
     bool showOriginalCurve = false;
     QVector<QPointF> originalCurveValues;
@@ -55,6 +66,10 @@ public:
     std::pair<QVector<QPointF>, double> loadQuadCurve(const std::vector<double>& curve);
     // The control points as they are: the inputs and outputs of the curve.
     void updateOutputCurve();
+    // The 256 values drawn and handed back: the channel last loaded where
+    // its points stand as loaded, the curve through the points elsewhere
+    // (everywhere without a channel); empty with neither points nor channel.
+    std::vector<double> editedChannel() const;
 
     // Whole-curve edits.
     void smoothPoints();
@@ -82,8 +97,16 @@ protected:
 
 private:
     bool isEditedIndexValid() const;
+    // Whether the channel's own value holds at an input: the input lies on a
+    // point standing as loaded, or between two such points that were
+    // neighbours when loaded. `k` is the last point at or before the input.
+    bool keepsLoadedValue(int k, double input) const;
     // The edited point goes to a place in channel units, kept in x order.
     void moveEditedPoint(QPointF to);
+
+    // The channel last loaded and the points it gave.
+    std::vector<double> loadedChannel_;
+    QVector<QPointF> loadedPoints_;
 };
 
 } // namespace appui
