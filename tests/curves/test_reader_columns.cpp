@@ -60,7 +60,7 @@ TEST(ColumnReaderTest, SingleLightnessColumnSkipsBlankLinesAndTrims) {
     const auto bad = loadMeasurementText("L*\n95\nabc\n50\n");
     EXPECT_FALSE(bad.ok);
     EXPECT_EQ(env.alertCount(), 1u);
-    EXPECT_TRUE(env.log.devLogContains("Measurement 2 is \"abc\", which is no number"));
+    EXPECT_TRUE(env.alertSays("Measurement 2 is \"abc\", which is no number"));
 }
 
 TEST(ColumnReaderTest, DensityColumnsBecomeLightness) {
@@ -172,13 +172,18 @@ TEST(ColumnReaderTest, DataToolCommaAndTabFilesReadAlike) {
 }
 
 TEST(ColumnReaderTest, ShortRowsAndTooFewSamplesFailOnce) {
-    for (const char* text : {"GRAY\tL\ta\tb\n1\t95\n2\t50\t0\t0\n", "GRAY\tL\ta\tb\n1\t95\t0\t0\n", "L*\ta*\tb*\n",
-                             "Patch\n", "Tintsmith\n\n"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"GRAY\tL\ta\tb\n1\t95\n2\t50\t0\t0\n", "has 2 fields, too few for L*, a* and b*"},
+        {"GRAY\tL\ta\tb\n1\t95\t0\t0\n", "1 of the 1 rows have a GRAY value that reads"},
+        {"L*\ta*\tb*\n", "No measurements"},
+        {"Patch\n", "No measurements"},
+        {"Tintsmith\n\n", "No measurements"}};
+    for (const auto& [text, reason] : cases) {
         MeasurementTestEnvironment env;
         const auto loaded = loadMeasurementText(text);
         ASSERT_TRUE(loaded.reader) << text;
         EXPECT_FALSE(loaded.ok) << text;
-        EXPECT_EQ(env.alertCount(), 1u) << text;
+        EXPECT_TRUE(env.alertCount() == 1 && env.alertSays(reason)) << text;
         EXPECT_TRUE(loaded.reader->interpolatedMeasurements.empty());
     }
 }
@@ -209,8 +214,7 @@ TEST(ColumnReaderTest, DecimalCommasAreReadOnlyWhereTheFormatHasThem) {
         const auto loaded = loadMeasurementText(text + c.closing);
         ASSERT_EQ(loaded.ok, c.commaIsPoint) << c.name;
         if (!c.commaIsPoint) {
-            EXPECT_TRUE(env.log.devLogContains("Measurement 1 has the L* field \"94,5\", which is no number"))
-                << c.name;
+            EXPECT_TRUE(env.alertSays("Measurement 1 has the L* field \"94,5\", which is no number")) << c.name;
             continue;
         }
         ASSERT_EQ(loaded.reader->measuredLab.size(), 21u) << c.name;
