@@ -248,7 +248,7 @@ TEST(CgatsReaderTest, StructuralFailuresShowTheAlertOnceAndLeaveListsEmpty) {
         {"negative sets", cgatsText(rows, "-5"), "NUMBER_OF_SETS gives -5 rows"},
         {"one sample", cgatsText({"1\t255\t95\t0\t0"}), "Only one step was measured"},
         {"cut in the middle", cut, "Line 16 has 3 fields"},
-        {"short row", shortRow, "Line 20 has 1 fields"},
+        {"short row", shortRow, "Line 20 has 1 field,"},
         {"a field more than the format names", withFieldAdded, "Line 20 has 6 fields"},
         {"no BEGIN_DATA", "CGATS.17\nBEGIN_DATA_FORMAT\nLAB_L\tLAB_A\tLAB_B\nNUMBER_OF_SETS\t2\n1\t2\t3\n",
          "no BEGIN_DATA line"},
