@@ -237,7 +237,6 @@ TEST(CgatsReaderTest, StructuralFailuresShowTheAlertOnceAndLeaveListsEmpty) {
     shortRow.replace(shortRow.find("\n12\t"), 4, "\n12\n");
     std::string withFieldAdded = cgatsText(rows);
     withFieldAdded.replace(withFieldAdded.find("\n12\t"), 4, "\n12\tStep 12\t");
-    // Each with the reason its alert gives.
     const std::vector<std::array<std::string, 3>> cases{
         {"no LAB_L", cgatsText(rows, "", "SAMPLE_ID\tRGB_R\tL\tA\tB"), "no LAB_L field"},
         {"no sets", cgatsText(rows, "0"), "NUMBER_OF_SETS gives 0 rows"},
@@ -259,8 +258,7 @@ TEST(CgatsReaderTest, StructuralFailuresShowTheAlertOnceAndLeaveListsEmpty) {
         const auto loaded = loadMeasurementText(text);
         ASSERT_TRUE(loaded.reader) << name;
         EXPECT_FALSE(loaded.ok) << name;
-        EXPECT_EQ(env.alertCount(), 1u) << name;
-        EXPECT_TRUE(env.alertSays(reason)) << name << ": " << env.services.alerts->shown.back().detailedText;
+        EXPECT_TRUE(env.alertCount() == 1 && env.alertSays(reason)) << name;
         EXPECT_TRUE(loaded.reader->measuredLab.empty()) << name;
         EXPECT_TRUE(loaded.reader->averagedMeasurements.empty()) << name;
         EXPECT_TRUE(loaded.reader->interpolatedMeasurements.empty()) << name;

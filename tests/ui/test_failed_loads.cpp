@@ -31,8 +31,7 @@ const FailingFile failingFiles[] = {
      "n/a"},
     {"missing measurements", "gone.ti3", nullptr, "Failed to Load Measurement Data", "couldn't be opened"},
     {"a chart of spectral readings only", "spectral.txt",
-     "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID\tSPECTRAL_NM380\tSPECTRAL_NM390\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t1\n"
-     "BEGIN_DATA\n1\t0.05\t0.06\nEND_DATA\n",
+     "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID\tSPECTRAL_NM380\nNUMBER_OF_SETS\t1\nBEGIN_DATA\n1\t0.05\n",
      "Failed to Load Measurement Data", "no LAB_L field"},
     {"a .quad value that is no number", "bad.quad", "## QuadToneRIP K\n# K Curve\n12abc\n", "Failed to Load Quad File",
      ""},
