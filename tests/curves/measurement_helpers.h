@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,11 +31,23 @@ inline LoadedMeasurements loadMeasurementText(std::string_view text, const std::
     return result;
 }
 
-// Quiet logs and scripted services for the duration of a test.
+// Quiet logs and scripted services for the duration of a test. Every
+// load-failure alert shown meanwhile must say why in its detailed text, in
+// a few plain lines, none of them one the readers print to the log.
 struct MeasurementTestEnvironment {
     platform::ScriptedServices services;
     platform::LogCapture log;
     std::size_t alertCount() const { return services.alerts->shown.size(); }
+    // The last alert gives this reason, and the developer's log has it too.
+    bool alertSays(std::string_view reason) const {
+        return alertCount() > 0 && services.alerts->shown.back().detailedText.find(reason) != std::string::npos &&
+               log.devLogContains(reason);
+    }
+    ~MeasurementTestEnvironment() {
+        for (const auto& [style, message, informative, why] : services.alerts->shown)
+            for (const char* printed : {"Finding Data Format Index", "Measured CIELab", "Number of CGATS", "For Part"})
+                EXPECT_TRUE(!why.empty() && why.size() <= 400 && why.find(printed) == std::string::npos) << why;
+    }
 };
 
 } // namespace curves

@@ -229,7 +229,7 @@ TEST(ColourCharts, CraftedCharts) {
         ASSERT_TRUE(loaded.reader);
         EXPECT_EQ(loaded.ok, c.loads);
         EXPECT_EQ(env.alertCount(), c.loads ? 0u : 1u);
-        EXPECT_TRUE(env.log.devLogContains(c.logged));
+        EXPECT_TRUE(c.loads ? env.log.devLogContains(c.logged) : env.alertSays(c.logged));
         std::vector<double> lightness;
         for (const auto& lab : loaded.reader->averagedMeasurements) lightness.push_back(lab.L);
         EXPECT_EQ(lightness, c.stepLightness);
@@ -357,7 +357,7 @@ TEST(ColourCharts, PatchesWhoseDeviceValuesDoNotReadAreLeftOut) {
         ASSERT_TRUE(loaded.reader);
         EXPECT_EQ(loaded.ok, c.loads);
         EXPECT_EQ(env.alertCount(), c.loads ? 0u : 1u);
-        EXPECT_TRUE(env.log.devLogContains(c.logged));
+        EXPECT_TRUE(c.loads ? env.log.devLogContains(c.logged) : env.alertSays(c.logged));
         std::vector<double> lightness;
         for (const auto& lab : loaded.reader->averagedMeasurements) lightness.push_back(lab.L);
         EXPECT_EQ(lightness, c.stepLightness);

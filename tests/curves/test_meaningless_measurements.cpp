@@ -217,7 +217,7 @@ void expectRefusedWithThePreviousKept(const std::string& fileName, const std::st
     EXPECT_FALSE(model.loadMeasurements(*file));
     ASSERT_EQ(env.alertCount(), 1u);
     EXPECT_EQ(env.services.alerts->shown[0].messageText, "Failed to Load Measurement Data");
-    EXPECT_TRUE(env.log.devLogContains(logged)) << logged;
+    EXPECT_TRUE(env.alertSays(logged)) << logged;
     EXPECT_EQ(model.rawMeasurements, raw);
     EXPECT_EQ(model.interpolatedMeasurements, stepped);
     EXPECT_EQ(model.correctionCurve->correctionCurveArray, correction);
@@ -245,6 +245,15 @@ TEST(MeaninglessMeasurements, AreRefusedAndThePreviousMeasurementsKept) {
         {"flat set", "flat.txt", flatList(52, 49), "too small to linearize against"},
         {"flat set listed black first", "flat-reversed.txt", flatList(48, 51.5), "too small to linearize against"},
         {"every step the same", "same.txt", flatList(50, 50), "too small to linearize against"},
+        {"no measurements after the header", "none.txt", "L*\ta*\tb*\n", "No measurements were found in the file."},
+        {"a chart of spectral readings only", "spectral.txt",
+         "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID\tSAMPLE_NAME\tSPECTRAL_NM380\tSPECTRAL_NM390\nEND_DATA_FORMAT\n"
+         "NUMBER_OF_SETS\t2\nBEGIN_DATA\n1\tA1\t0.05\t0.06\n2\tA2\t0.81\t0.83\nEND_DATA\n",
+         "no LAB_L field: each measurement's L*, a* and b* are read from the fields LAB_L, LAB_A and LAB_B.\nIts "
+         "spectral "
+         "readings are not read here: measure or export the chart with L*a*b* values.\nIt names 4 fields: "
+         "\"SAMPLE_ID\""},
+        {"XYZ values only", "x.ti3", "CTI3\nBEGIN_DATA_FORMAT\nSAMPLE_ID XYZ_X\n", "Its XYZ values are not read"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -172,7 +172,7 @@ TEST_F(MeasurementFileTest, UnreadableFilesShowTheAlertAndLogWhy) {
         EXPECT_FALSE(loadMeasurementFile(c.path)) << c.path;
         ASSERT_EQ(local.alertCount(), 1u) << c.path;
         EXPECT_EQ(local.services.alerts->shown[0].messageText, "Failed to Load Measurement Data");
-        EXPECT_TRUE(local.log.devLogContains(c.logged)) << c.path;
+        EXPECT_TRUE(local.alertSays(c.logged)) << c.path;
         EXPECT_TRUE(local.services.recentDocuments().empty());
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "app/curves/measurements/CgatsReaders.h"
 #include "measurement_helpers.h"
@@ -72,7 +73,7 @@ TEST(CgatsReaderTest, FieldsThatAreNoNumberRefuseTheFile) {
         const auto loaded = loadMeasurementText(cgatsText(rows, "", "SAMPLE_ID\tRGB_G\tLAB_L\tLAB_A\tLAB_B"));
         EXPECT_FALSE(loaded.ok) << c.text;
         EXPECT_EQ(env.alertCount(), 1u) << c.text;
-        EXPECT_TRUE(env.log.devLogContains(c.logged)) << c.text;
+        EXPECT_TRUE(env.alertSays(c.logged)) << c.text;
     }
 }
 
@@ -125,7 +126,7 @@ TEST(CgatsReaderTest, ASetCountThatDisagreesWithTheRowsRefusesTheFile) {
             EXPECT_EQ(loaded.ok, count.loads);
             EXPECT_EQ(env.alertCount(), count.loads ? 0u : 1u);
             if (!count.loads) {
-                EXPECT_TRUE(env.log.devLogContains(count.logged));
+                EXPECT_TRUE(env.alertSays(count.logged));
             }
         }
     }
@@ -156,8 +157,8 @@ TEST(CgatsReaderTest, RealFilesWithASetCountThatDisagreesAreRefused) {
         MeasurementTestEnvironment env;
         EXPECT_FALSE(loadMeasurementText(text, path.filename().string()).ok);
         EXPECT_EQ(env.alertCount(), 1u);
-        EXPECT_TRUE(env.log.devLogContains("NUMBER_OF_SETS gives 5 rows, but " + std::string(f.rows) +
-                                           " data rows follow BEGIN_DATA."));
+        EXPECT_TRUE(
+            env.alertSays("NUMBER_OF_SETS gives 5 rows, but " + std::string(f.rows) + " data rows follow BEGIN_DATA."));
     }
 }
 
@@ -236,27 +237,28 @@ TEST(CgatsReaderTest, StructuralFailuresShowTheAlertOnceAndLeaveListsEmpty) {
     shortRow.replace(shortRow.find("\n12\t"), 4, "\n12\n");
     std::string withFieldAdded = cgatsText(rows);
     withFieldAdded.replace(withFieldAdded.find("\n12\t"), 4, "\n12\tStep 12\t");
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"no LAB_L", cgatsText(rows, "", "SAMPLE_ID\tRGB_R\tL\tA\tB")},
-        {"no sets", cgatsText(rows, "0")},
-        {"empty sets", cgatsText(rows, " ")},
-        {"more sets than rows", cgatsText(rows, "22")},
-        {"two billion sets", cgatsText(rows, "2000000000")},
-        {"sets beyond every integer", cgatsText(rows, "99999999999999999999999")},
-        {"negative sets", cgatsText(rows, "-5")},
-        {"one sample", cgatsText({"1\t255\t95\t0\t0"})},
-        {"cut in the middle", cut},
-        {"short row", shortRow},
-        {"a field more than the format names", withFieldAdded},
-        {"no BEGIN_DATA", "CGATS.17\nBEGIN_DATA_FORMAT\nLAB_L\tLAB_A\tLAB_B\nNUMBER_OF_SETS\t2\n1\t2\t3\n"},
-        {"format keyword last", "CGATS.17\nBEGIN_DATA_FORMAT"},
+    const std::vector<std::array<std::string, 3>> cases{
+        {"no LAB_L", cgatsText(rows, "", "SAMPLE_ID\tRGB_R\tL\tA\tB"), "no LAB_L field"},
+        {"no sets", cgatsText(rows, "0"), "NUMBER_OF_SETS gives 0 rows"},
+        {"empty sets", cgatsText(rows, " "), "NUMBER_OF_SETS gives 0 rows"},
+        {"more sets than rows", cgatsText(rows, "22"), "NUMBER_OF_SETS gives 22 rows"},
+        {"two billion sets", cgatsText(rows, "2000000000"), "NUMBER_OF_SETS gives 2000000000 rows"},
+        {"sets beyond every integer", cgatsText(rows, "99999999999999999999999"), "NUMBER_OF_SETS gives 0 rows"},
+        {"negative sets", cgatsText(rows, "-5"), "NUMBER_OF_SETS gives -5 rows"},
+        {"one sample", cgatsText({"1\t255\t95\t0\t0"}), "Only one step was measured"},
+        {"cut in the middle", cut, "Line 16 has 3 fields"},
+        {"short row", shortRow, "Line 20 has 1 field,"},
+        {"a field more than the format names", withFieldAdded, "Line 20 has 6 fields"},
+        {"no BEGIN_DATA", "CGATS.17\nBEGIN_DATA_FORMAT\nLAB_L\tLAB_A\tLAB_B\nNUMBER_OF_SETS\t2\n1\t2\t3\n",
+         "no BEGIN_DATA line"},
+        {"format keyword last", "CGATS.17\nBEGIN_DATA_FORMAT", "no BEGIN_DATA_FORMAT line followed by"},
     };
-    for (const auto& [name, text] : cases) {
+    for (const auto& [name, text, reason] : cases) {
         MeasurementTestEnvironment env;
         const auto loaded = loadMeasurementText(text);
         ASSERT_TRUE(loaded.reader) << name;
         EXPECT_FALSE(loaded.ok) << name;
-        EXPECT_EQ(env.alertCount(), 1u) << name;
+        EXPECT_TRUE(env.alertCount() == 1 && env.alertSays(reason)) << name;
         EXPECT_TRUE(loaded.reader->measuredLab.empty()) << name;
         EXPECT_TRUE(loaded.reader->averagedMeasurements.empty()) << name;
         EXPECT_TRUE(loaded.reader->interpolatedMeasurements.empty()) << name;

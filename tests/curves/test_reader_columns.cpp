@@ -60,7 +60,7 @@ TEST(ColumnReaderTest, SingleLightnessColumnSkipsBlankLinesAndTrims) {
     const auto bad = loadMeasurementText("L*\n95\nabc\n50\n");
     EXPECT_FALSE(bad.ok);
     EXPECT_EQ(env.alertCount(), 1u);
-    EXPECT_TRUE(env.log.devLogContains("Measurement 2 is \"abc\", which is no number"));
+    EXPECT_TRUE(env.alertSays("Measurement 2 is \"abc\", which is no number"));
 }
 
 TEST(ColumnReaderTest, DensityColumnsBecomeLightness) {
@@ -209,8 +209,7 @@ TEST(ColumnReaderTest, DecimalCommasAreReadOnlyWhereTheFormatHasThem) {
         const auto loaded = loadMeasurementText(text + c.closing);
         ASSERT_EQ(loaded.ok, c.commaIsPoint) << c.name;
         if (!c.commaIsPoint) {
-            EXPECT_TRUE(env.log.devLogContains("Measurement 1 has the L* field \"94,5\", which is no number"))
-                << c.name;
+            EXPECT_TRUE(env.alertSays("Measurement 1 has the L* field \"94,5\", which is no number")) << c.name;
             continue;
         }
         ASSERT_EQ(loaded.reader->measuredLab.size(), 21u) << c.name;

@@ -36,7 +36,7 @@ void v2LinearizationDataModel::takeStepGrid(std::vector<CIELab> stepped) {
 bool v2LinearizationDataModel::loadMeasurements(const MeasurementFile& file) {
     const MeasurementLoad load;
     if (!file.measurementData || file.measurementData->empty()) {
-        platform::devLog(file.filename.value_or("The measurement file") + " holds no lines.");
+        noteRefusalReason(file.filename.value_or("The measurement file") + " holds no lines.");
         showMeasurementLoadError();
         return false;
     }
@@ -47,8 +47,8 @@ bool v2LinearizationDataModel::loadMeasurements(const MeasurementFile& file) {
         // it knows but nothing reads is a failed load too, and says so rather
         // than leave the user looking at the previous measurements.
         if (kind != MeasurementKind::unrecognised) {
-            platform::devLog("Measurement files of the kind \"" + std::string(kindText(kind)) +
-                             "\" are recognised but cannot be read.");
+            noteRefusalReason("Measurement files of the kind \"" + std::string(kindText(kind)) +
+                              "\" are recognised but cannot be read.");
             showMeasurementLoadError();
         }
         return false;
@@ -57,6 +57,7 @@ bool v2LinearizationDataModel::loadMeasurements(const MeasurementFile& file) {
     if (reader->interpolatedMeasurements.empty()) {
         // A reader that answers success without a step grid has nothing the
         // model can work from: a failed load like any other.
+        noteRefusalReason("The file gave no steps to work from.");
         showMeasurementLoadError();
         return false;
     }

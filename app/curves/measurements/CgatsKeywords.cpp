@@ -7,12 +7,18 @@
 
 #include "app/curves/core/FieldSplitting.h"
 #include "app/curves/core/MessageText.h"
-#include "platform/Log.h"
+#include "app/curves/measurements/MeasurementFile.h"
 #include "platform/NumberText.h"
 
 namespace curves {
 
 namespace cgats {
+
+namespace {
+
+std::string fieldCount(std::size_t count) { return std::to_string(count) + (count == 1 ? " field" : " fields"); }
+
+} // namespace
 
 bool lineBeginsWith(std::string_view line, std::string_view keyword) {
     const auto start = line.find_first_not_of(" \t");
@@ -92,7 +98,7 @@ std::optional<double> measuredValue(std::string_view field, bool commaIsDecimalP
 
 LabReading readLabRow(const std::vector<std::string>& row, int labLIndex, bool commaIsDecimalPoint) {
     if (labLIndex < 0 || row.size() < static_cast<std::size_t>(labLIndex) + 3)
-        return {std::nullopt, "has " + std::to_string(row.size()) + " fields, too few for L*, a* and b*"};
+        return {std::nullopt, "has " + fieldCount(row.size()) + ", too few for L*, a* and b*"};
     const auto at = static_cast<std::size_t>(labLIndex);
     constexpr const char* names[] = {"L*", "a*", "b*"};
     double values[3] = {};
@@ -112,8 +118,8 @@ std::optional<std::vector<CIELab>> labValues(const Rows& rows, int labLIndex, bo
     for (std::size_t r = 0; r < rows.size(); ++r) {
         auto reading = readLabRow(rows[r], labLIndex, commaIsDecimalPoint);
         if (!reading.lab) {
-            platform::devLog("Measurement " + std::to_string(r + 1) + " " + reading.problem +
-                             "; the file is not read.");
+            noteRefusalReason("Measurement " + std::to_string(r + 1) + " " + reading.problem +
+                              "; the file is not read.");
             return std::nullopt;
         }
         labs.push_back(*reading.lab);
@@ -125,7 +131,7 @@ std::optional<Rows> dataRows(const std::vector<std::string>& lines, const std::v
                              long long count) {
     const auto begin = beginDataLineIndex(lines);
     if (!begin) {
-        platform::devLog("The file has no BEGIN_DATA line.");
+        noteRefusalReason("The file has no BEGIN_DATA line: where its measurements begin cannot be found.");
         return std::nullopt;
     }
     // A trailing tab on the format line names no field.
@@ -136,18 +142,50 @@ std::optional<Rows> dataRows(const std::vector<std::string>& lines, const std::v
         if (isBlankLine(lines[i])) continue;
         auto fields = splitDataFields(lines[i], named);
         if (fields.size() != named) {
-            platform::devLog("Line " + std::to_string(i + 1) + " has " + std::to_string(fields.size()) +
-                             " fields, but the data format names " + std::to_string(named) + "; the file is not read.");
+            noteRefusalReason("Line " + std::to_string(i + 1) + " has " + fieldCount(fields.size()) +
+                              ", but the data format names " + std::to_string(named) + "; the file is not read.");
             return std::nullopt;
         }
         data.push_back(std::move(fields));
     }
     if (count < 1 || static_cast<unsigned long long>(count) != data.size()) {
-        platform::devLog("NUMBER_OF_SETS gives " + std::to_string(count) + " rows, but " + std::to_string(data.size()) +
-                         " data rows follow BEGIN_DATA.");
+        noteRefusalReason("NUMBER_OF_SETS gives " + std::to_string(count) + " rows, but " +
+                          std::to_string(data.size()) + " data rows follow BEGIN_DATA.");
         return std::nullopt;
     }
     return data;
+}
+
+std::string noDataFormatReason() {
+    return "The file has no BEGIN_DATA_FORMAT line followed by the names of its fields: which column holds what "
+           "cannot be told.";
+}
+
+std::string noLabFieldReason(const std::vector<std::string>& fieldNames) {
+    std::vector<std::string_view> named;
+    for (const auto& name : fieldNames)
+        if (!isBlankLine(name)) named.push_back(trimWhitespace(name));
+    std::string reason = "The data format has no LAB_L field: each measurement's L*, a* and b* are read from the "
+                         "fields LAB_L, LAB_A and LAB_B.";
+    if (named.empty()) return reason + "\nIt names no fields at all.";
+    // What the user can do comes before the list of what the file holds.
+    const auto holds = [&](std::string_view prefix) {
+        return std::any_of(named.begin(), named.end(), [&](std::string_view name) { return name.starts_with(prefix); });
+    };
+    std::vector<std::string> unread;
+    if (holds("SPECTRAL_")) unread.emplace_back("spectral readings");
+    if (holds("XYZ_")) unread.emplace_back("XYZ values");
+    if (holds("D_")) unread.emplace_back("densities");
+    for (std::size_t i = 0; i < unread.size(); ++i)
+        reason += (i == 0 ? "\nIts " : i + 1 == unread.size() ? " and " : ", ") + unread[i];
+    if (!unread.empty()) reason += " are not read here: measure or export the chart with L*a*b* values.";
+    // The first few names and the last tell what the file holds.
+    constexpr std::size_t listed = 3;
+    reason += "\nIt names " + fieldCount(named.size()) + ": ";
+    for (std::size_t i = 0; i < named.size() && i < listed; ++i) reason += (i ? ", " : "") + quotedForMessage(named[i]);
+    if (named.size() > listed + 1) reason += ", ...";
+    if (named.size() > listed) reason += ", " + quotedForMessage(named.back());
+    return reason + ".";
 }
 
 std::optional<std::vector<CIELab>> labRows(const Rows& rows, int labLIndex) { return labValues(rows, labLIndex, true); }

@@ -66,20 +66,29 @@ struct LabReading {
 LabReading readLabRow(const std::vector<std::string>& row, int labLIndex, bool commaIsDecimalPoint);
 
 // The Lab values of the rows, in order; nothing when a row gives none, with
-// the reason, naming the measurement by its place among the rows, in the
-// developer's log.
+// the reason given (noteRefusalReason), naming the measurement by its place
+// among the rows.
 std::optional<std::vector<CIELab>> labValues(const Rows& rows, int labLIndex, bool commaIsDecimalPoint);
 
 // The data rows: the lines between the BEGIN_DATA line and the END_DATA
 // line (or the end of the text), blank lines left out, each split into the
-// fields the data format names (splitDataFields). Nothing, with the reason in
-// the developer's log, when the file has no BEGIN_DATA line, when a row's
+// fields the data format names (splitDataFields). Nothing, with the reason
+// given (noteRefusalReason), when the file has no BEGIN_DATA line, when a row's
 // field count differs from the format's (its fields would be read under the
 // wrong names), or when `count` (the file's NUMBER_OF_SETS) is not the number
 // of rows: a count that disagrees with the table leaves it unclear which rows
 // are the wedge.
 std::optional<Rows> dataRows(const std::vector<std::string>& lines, const std::vector<std::string>& fieldNames,
                              long long count);
+
+// Why a file is refused that has no line of field names after
+// BEGIN_DATA_FORMAT.
+std::string noDataFormatReason();
+
+// Why a file is refused whose data format names no LAB_L field: the fields
+// looked for, a few of those it names, and the kinds of reading among them
+// that are not read (spectral, XYZ, density). One to three lines.
+std::string noLabFieldReason(const std::vector<std::string>& fieldNames);
 
 // The rows as Lab rows, decimal commas read as points (labValues).
 std::optional<std::vector<CIELab>> labRows(const Rows& rows, int labLIndex);

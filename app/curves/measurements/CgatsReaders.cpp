@@ -22,10 +22,10 @@ bool CgatsCIELab::parseMeasurements() {
     numOfFields = cgats::valueOf(lines, rows, cgats::numberOfFields, 1).value_or("");
 
     const auto names = cgats::fieldNameLineIndex(lines);
-    if (!names) return false;
+    if (!names) return refused(cgats::noDataFormatReason());
     lumIndex = cgats::fieldIndex(rows[*names], "RGB_R");
     labLIndex = cgats::fieldIndex(rows[*names], "LAB_L");
-    if (labLIndex < 0) return false;
+    if (labLIndex < 0) return refused(cgats::noLabFieldReason(rows[*names]));
 
     totalSamples = cgats::integerValue(cgats::valueOf(lines, rows, cgats::numberOfSets).value_or(""));
     auto data = cgats::dataRows(lines, rows[*names], totalSamples);
@@ -52,9 +52,9 @@ bool SpyderPrintCgatsCIELab::parseMeasurements() {
     const auto& rows = measurementData2DArray;
 
     const auto names = cgats::fieldNameLineIndex(lines);
-    if (!names) return false;
+    if (!names) return refused(cgats::noDataFormatReason());
     labLIndex = cgats::fieldIndex(rows[*names], "LAB_L");
-    if (labLIndex < 0) return false;
+    if (labLIndex < 0) return refused(cgats::noLabFieldReason(rows[*names]));
 
     totalSamples = cgats::integerValue(cgats::valueOf(lines, rows, cgats::numberOfSets).value_or(""));
     platform::devLog("Number of CGATS data fields: " + std::to_string(numOfFields));
@@ -80,7 +80,7 @@ bool ArgyllCIELab::parseMeasurements() {
     const auto& rows = measurementData2DArray;
     if (lines.empty()) {
         platform::devLog("Can not read loaded measurement data file");
-        return false;
+        return refused("The file holds no lines.");
     }
 
     // The search for the format row notes every field it looks at.
@@ -94,11 +94,11 @@ bool ArgyllCIELab::parseMeasurements() {
     };
 
     const auto format = rowWithFieldBeginning(cgats::beginDataFormat, true);
-    if (!format || *format + 1 >= rows.size()) return false;
+    if (!format || *format + 1 >= rows.size()) return refused(cgats::noDataFormatReason());
     const auto& names = rows[*format + 1];
     lumIndex = cgats::fieldIndex(names, "RGB_R");
     labLIndex = cgats::fieldIndex(names, "LAB_L");
-    if (labLIndex < 0) return false;
+    if (labLIndex < 0) return refused(cgats::noLabFieldReason(names));
 
     if (const auto sets = rowWithFieldBeginning(cgats::numberOfSets, false); sets && rows[*sets].size() >= 2)
         totalSamples = cgats::integerValue(rows[*sets][1]);

@@ -11,7 +11,7 @@ namespace curves {
 // them; L*, a*, b* come from the LAB_L column and the two after it. A file
 // without LAB_L, whose NUMBER_OF_SETS disagrees with its rows, with rows too
 // short for the Lab columns, or with a Lab field that is no number fails to
-// load, the reason in the developer's log.
+// load, the reason given (noteRefusalReason, MeasurementFile.h).
 //
 // For linearization every reader looks at the device values (RGB or CMYK
 // columns, DeviceColumns.h): a colour characterisation chart loads only its

@@ -7,6 +7,7 @@
 #include "app/curves/core/FieldSplitting.h"
 #include "app/curves/core/MessageText.h"
 #include "app/curves/measurements/CgatsKeywords.h"
+#include "app/curves/measurements/MeasurementFile.h"
 #include "platform/Log.h"
 
 namespace curves {
@@ -25,7 +26,7 @@ Rows nonBlankRows(const Rows& rows, std::size_t first, std::size_t end) {
 
 // The Lab values of rows [first, end), blank rows skipped. Nothing when a row
 // is too short for the Lab columns or a Lab field is no number (the reason
-// in the developer's log).
+// given).
 std::optional<std::vector<CIELab>> labColumns(const Rows& rows, std::size_t first, std::size_t end, int labLIndex,
                                               bool commaIsDecimalPoint) {
     return cgats::labValues(nonBlankRows(rows, first, end), labLIndex, commaIsDecimalPoint);
@@ -52,8 +53,8 @@ std::optional<std::vector<double>> MiscMeasurementDataFile::singleColumnValues(s
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const auto value = cgats::measuredValue(rows[r][0], true);
         if (!value) {
-            platform::devLog("Measurement " + std::to_string(r + 1) + " is " + quotedForMessage(rows[r][0]) +
-                             ", which is no number; the file is not read.");
+            noteRefusalReason("Measurement " + std::to_string(r + 1) + " is " + quotedForMessage(rows[r][0]) +
+                              ", which is no number; the file is not read.");
             return std::nullopt;
         }
         values.push_back(*value);
@@ -63,7 +64,7 @@ std::optional<std::vector<double>> MiscMeasurementDataFile::singleColumnValues(s
 
 bool MiscMeasurementDataFile::parseMeasurements() {
     const auto& rows = measurementData2DArray;
-    if (rows.empty()) return false;
+    if (rows.empty()) return refused("The file holds no lines.");
     const auto& firstRow = rows.front();
     std::string header = firstRow.front();
     std::transform(header.begin(), header.end(), header.begin(),
@@ -102,7 +103,8 @@ bool MiscMeasurementDataFile::parseMeasurements() {
         // A headerless column: its first line is a value too. A spread of more
         // than 4 between the first and last value means L*, else densities.
         auto values = singleColumnValues(0);
-        if (!values || values->empty()) return false;
+        if (!values) return false;
+        if (values->empty()) return refused("No measurements were found in the file.");
         temp = std::move(*values);
         parsed = std::fabs(temp.front() - temp.back()) > 4 ? lightnessList(temp) : densityList(temp);
     }
@@ -202,8 +204,8 @@ std::optional<std::vector<double>> DataToolCIELabFile::grayPositions(Rows& rows)
                          std::to_string(rows.size()) +
                          " rows does not read as a number; those rows are left out: " + unplaced + ".");
     if (placed.size() < 2) {
-        platform::devLog(std::to_string(placed.size()) + " of the " + std::to_string(rows.size()) +
-                         " rows have a GRAY value that reads; at least two are needed.");
+        noteRefusalReason(std::to_string(placed.size()) + " of the " + std::to_string(rows.size()) +
+                          " rows have a GRAY value that reads; at least two are needed.");
         return std::nullopt;
     }
     rows = std::move(placed);

@@ -8,8 +8,8 @@ namespace curves {
 // Readers of measurement files without keyword structure: the Lab values
 // stand in fixed columns (labLIndex, +1, +2) after a fixed number of header
 // lines. Fields are trimmed and blank lines are skipped. A row too short for
-// the Lab columns, or a Lab field that is no number, fails the load with the
-// reason in the developer's log: no value is made up for a field.
+// the Lab columns, or a Lab field that is no number, fails the load with its
+// reason given (noteRefusalReason): no value is made up for a field.
 
 // Headerless Lab or density columns, or a column file headed "L*" or
 // "Density" (kinds "SpyderPrint File" and "miscWithHeader").
@@ -26,7 +26,7 @@ protected:
 
 private:
     // The first field of every non-blank row from firstRow on; nothing when
-    // one is no number (the reason in the developer's log).
+    // one is no number (the reason given).
     std::optional<std::vector<double>> singleColumnValues(std::size_t firstRow) const;
 };
 
@@ -78,8 +78,8 @@ protected:
 
 private:
     // The GRAY value of each row, the rows whose value does not read left
-    // out of `rows` (and named in the developer's log). Nothing when fewer
-    // than two rows are left.
+    // out of `rows` (and named in the developer's log). Nothing, the reason
+    // given, when fewer than two rows are left.
     std::optional<std::vector<double>> grayPositions(std::vector<std::vector<std::string>>& rows) const;
 };
 

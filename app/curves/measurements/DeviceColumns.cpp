@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/curves/measurements/CgatsKeywords.h"
+#include "app/curves/measurements/MeasurementFile.h"
 #include "platform/Log.h"
 
 namespace curves::cgats {
@@ -102,12 +103,12 @@ bool keepGreyRampOfAChart(Rows& rows, const DeviceColumns& columns) {
                        });
     const std::string patches = rgbTellsGrey(columns) ? "R = G = B" : "C = M = Y = 0";
     if (kept < 2) {
-        platform::devLog(chart ? "A colour chart, not a step wedge: its device values vary in more than one channel, "
-                                 "and " +
-                                     patchesOf(kept, rows.size()) + " are grey (" + patches +
-                                     ") with device values that read; at least two are needed."
-                               : patchesOf(kept, rows.size()) +
-                                     " have device values that read; at least two are needed.");
+        noteRefusalReason(chart ? "A colour chart, not a step wedge: its device values vary in more than one channel, "
+                                  "and " +
+                                      patchesOf(kept, rows.size()) + " are grey (" + patches +
+                                      ") with device values that read; at least two are needed."
+                                : patchesOf(kept, rows.size()) +
+                                      " have device values that read; at least two are needed.");
         return false;
     }
     platform::devLog(chart ? "A colour chart: its " + std::to_string(kept) + " grey patches (" + patches + ") of " +

@@ -35,7 +35,7 @@ std::vector<double> devicePositions(const Rows& rows, const DeviceColumns& colum
 // ramp is kept, the patches printed with one channel. A patch whose device
 // values (those that tell a grey patch, and its position) do not read as
 // numbers is no part of the ramp either, in a chart or in a wedge: it is left
-// out. Answers false, with the reason in the developer's log, when fewer than
+// out. Answers false, the reason given (noteRefusalReason), when fewer than
 // two patches are left. Rows of a file without device columns, and rows whose
 // device values all read and tell a wedge, are kept as they are.
 bool keepGreyRampOfAChart(Rows& rows, const DeviceColumns& columns);

@@ -29,6 +29,8 @@ MeasurementData::MeasurementData(std::optional<std::vector<std::string>> lines, 
       rawData(std::move(lines)) {}
 
 bool MeasurementData::readMeasurements() {
+    // A reader's refusal gives its reason here: the alert it shows says why.
+    const MeasurementLoad load;
     measuredLab.clear();
     averagedMeasurements.clear();
     interpolatedMeasurements.clear();
@@ -38,20 +40,23 @@ bool MeasurementData::readMeasurements() {
     // splitRows is the one used.
     measurementData2DArray = rawData ? splitRows(*rawData) : std::vector<std::vector<std::string>>{};
 
+    // A parser that answers false has given its reason. Values that parse
+    // but mean nothing (no finite number, an L* beyond 0 to 100, a wedge
+    // without tonal range) are refused like unreadable ones: a correction
+    // computed from them would ruin the print.
     bool ok = parseMeasurements();
-    if (ok) ok = forLinearization ? interpolatedMeasurements.size() >= 2 : !measuredLab.empty();
-    // Values that parse but mean nothing (no finite number, an L* beyond 0 to
-    // 100, a wedge without tonal range) are refused like unreadable ones: a
-    // correction computed from them would ruin the print. The alert keeps
-    // its one text; the developer's log says why.
-    std::optional<std::string> reason;
-    if (ok) reason = unusableMeasurementReason(measuredLab);
-    if (ok && !reason && forLinearization) reason = unlinearizableStepsReason(averagedMeasurements);
-    if (reason) {
-        platform::devLog(*reason);
-        ok = false;
+    if (ok) {
+        auto reason = unusableMeasurementReason(measuredLab);
+        if (!reason && forLinearization) reason = unlinearizableStepsReason(averagedMeasurements);
+        if (!reason && !forLinearization && measuredLab.empty()) reason = unlinearizableStepsReason(measuredLab);
+        if (!reason && !allFinite(interpolatedMeasurements))
+            reason = "The measurements' a* or b* values are too large to be measurements: the steps made from them "
+                     "are not finite numbers.";
+        if (reason) {
+            noteRefusalReason(*reason);
+            ok = false;
+        }
     }
-    if (ok) ok = allFinite(interpolatedMeasurements);
     if (!ok) {
         measuredLab.clear();
         averagedMeasurements.clear();
@@ -60,6 +65,11 @@ bool MeasurementData::readMeasurements() {
         showMeasurementLoadError();
     }
     return ok;
+}
+
+bool MeasurementData::refused(std::string_view reason) {
+    noteRefusalReason(reason);
+    return false;
 }
 
 std::vector<std::vector<std::string>> MeasurementData::splitRows(const std::vector<std::string>& lines) const {

@@ -2,6 +2,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/curves/core/CIELab.h"
@@ -19,11 +20,11 @@ namespace curves {
 //   3. When it returns true, averagedMeasurements holds the step values (two
 //      or more, lightest first, spanning at least minimumLightnessRange) and
 //      interpolatedMeasurements the 256 steps of the grid. Measurements that
-//      are not finite numbers or whose L* lies outside 0 to 100 fail the load,
-//      with the reason in the developer's log. When it
-//      returns false the load failed: the reader has already shown the
-//      load-failure alert, once, and left its three Lab lists empty; the caller
-//      shows nothing further and keeps its previous measurements.
+//      are not finite numbers or whose L* lies outside 0 to 100 fail the load.
+//      When it returns false the load failed: the reader has already shown
+//      the load-failure alert, once, with the reason as its detailed text,
+//      and left its three Lab lists empty; the caller shows nothing further
+//      and keeps its previous measurements.
 // With forLinearization false a reader stops after parsing (no averaging, no
 // resampling); readMeasurements then answers whether measuredLab has values.
 class MeasurementData {
@@ -72,9 +73,13 @@ public:
 
 protected:
     // Parses measurementData2DArray and finishes with the common tail (or the
-    // reader's own ending). Answers false when the data cannot be read. Every
-    // reader parses its own format.
+    // reader's own ending). Answers false when the data cannot be read, having
+    // given the reason (noteRefusalReason, MeasurementFile.h). Every reader
+    // parses its own format.
     virtual bool parseMeasurements() = 0;
+
+    // A parser's refusal: `return refused(why);` gives the reason and answers false.
+    static bool refused(std::string_view reason);
 
     // The common tail: measuredLab, then samples per step, averaging and
     // resampling when reading for linearization. A reader whose file gives

@@ -31,9 +31,19 @@ MeasurementLoad* currentLoad = nullptr;
 MeasurementLoad::MeasurementLoad() : outer_(currentLoad) { currentLoad = this; }
 MeasurementLoad::~MeasurementLoad() { currentLoad = outer_; }
 
+void noteRefusalReason(std::string_view reason) {
+    platform::devLog(reason);
+    if (!currentLoad) return;
+    auto& reasons = currentLoad->reasons_;
+    if (!reasons.empty()) reasons.push_back('\n');
+    reasons.append(reason);
+}
+
 void showMeasurementLoadError() {
-    std::string reason = currentLoad ? currentLoad->loggedText() : std::string();
-    if (!reason.empty() && reason.back() == '\n') reason.pop_back();
+    // Every refusal gives its reason; should one not, the alert still says
+    // what kind of trouble it is rather than show an empty text.
+    std::string reason = currentLoad ? currentLoad->reasons() : std::string();
+    if (reason.empty()) reason = "The file holds no measurements this program can read.";
     platform::showAlert(platform::AlertContent{
         platform::AlertStyle::warning, "Failed to Load Measurement Data",
         "Please check the measurement data format and load data again.\n\n"
@@ -65,8 +75,7 @@ std::shared_ptr<MeasurementFile> loadMeasurementFile(const std::filesystem::path
     const MeasurementLoad load;
     std::string bytes;
     if (const auto result = platform::readWholeFile(file, bytes, maximumMeasurementFileBytes); !result) {
-        // The alert keeps its one text; the developer's log says why.
-        platform::devLog(result.errorDescription);
+        noteRefusalReason(result.errorDescription);
         showMeasurementLoadError();
         platform::forgetRecentDocument(file);
         return nullptr;
@@ -131,6 +140,7 @@ std::optional<MeasurementKind> measurementKindOfText(std::string_view text) {
 }
 
 MeasurementKind MeasurementFile::detectKind() const {
+    const MeasurementLoad load;
     namespace rx = RegularExpressionChecks;
     std::string firstLine;
     if (measurementData && !measurementData->empty()) firstLine = measurementData->front();
@@ -162,10 +172,10 @@ MeasurementKind MeasurementFile::detectKind() const {
     };
     for (const auto& rule : rules)
         if (rx::finds(rule.pattern(), firstLine)) return rule.kind;
-    platform::devLog(filename.value_or("The measurement file") +
-                     (firstLine.empty()
-                          ? " is empty: its first line holds nothing to recognise."
-                          : " is of no kind this program reads: its first line is not one it recognises."));
+    noteRefusalReason(filename.value_or("The measurement file") +
+                      (firstLine.empty()
+                           ? " is empty: its first line holds nothing to recognise."
+                           : " is of no kind this program reads: its first line is not one it recognises."));
     showMeasurementLoadError();
     return MeasurementKind::unrecognised;
 }

@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Log.h"
-
 namespace curves {
 
 // The kinds of measurement file recognition tells apart. Each has its kind
@@ -63,8 +61,7 @@ inline constexpr std::size_t maximumMeasurementFileBytes = std::size_t{4} << 20;
 
 // Runs the open panel "Choose a measurement file" (txt, csv, ti3) and reads
 // the chosen file. Nothing when the user cancels; nothing, after the
-// load-failure alert, when the file cannot be read (the reason goes to the
-// developer's log).
+// load-failure alert, when the file cannot be read.
 std::shared_ptr<MeasurementFile> chooseMeasurementFile();
 
 // The same reading for a file dropped on the linearization screen.
@@ -77,12 +74,20 @@ std::shared_ptr<MeasurementFile> loadMeasurementFile(const std::filesystem::path
 std::shared_ptr<MeasurementFile> measurementFileFromBytes(std::string_view bytes, const std::filesystem::path& file);
 
 // The modal warning "Failed to Load Measurement Data". Within a
-// MeasurementLoad, what the developer's log was told during it is the
-// alert's detailed text: the reason the file was refused.
+// MeasurementLoad, the reasons given to it (noteRefusalReason) are the
+// alert's detailed text, one to a line: why the file was refused, and
+// nothing else of what the load wrote to the developer's log.
 void showMeasurementLoadError();
 
-// The span of one measurement load (reading the file, or the model taking
-// it). Loads nest; the alert shows the innermost one's lines.
+// Gives the reason a measurement file is refused, in the user's terms (which
+// field or line is at fault, and why): one line of the alert's detailed text
+// when the innermost MeasurementLoad shows it. The line goes to the
+// developer's log too, where the readers' notes and value listings stay.
+void noteRefusalReason(std::string_view reason);
+
+// The span of one measurement load (reading the file, recognising it, a
+// reader reading it, or the model taking it). Loads nest; a reason goes to
+// the innermost, whose alert shows it.
 class MeasurementLoad {
 public:
     MeasurementLoad();
@@ -90,10 +95,12 @@ public:
     MeasurementLoad(const MeasurementLoad&) = delete;
     MeasurementLoad& operator=(const MeasurementLoad&) = delete;
 
-    const std::string& loggedText() const { return gathering_.text(); }
+    // The reasons given so far, one to a line, without a final line feed.
+    const std::string& reasons() const { return reasons_; }
 
 private:
-    platform::DevLogGathering gathering_;
+    friend void noteRefusalReason(std::string_view reason);
+    std::string reasons_;
     MeasurementLoad* outer_;
 };
 

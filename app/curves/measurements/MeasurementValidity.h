@@ -16,7 +16,7 @@ inline constexpr double minimumLightnessRange = 5.0;
 std::optional<std::string> unusableMeasurementReason(const std::vector<CIELab>& measured);
 
 // Why the step values of a wedge (lightest first) cannot be linearized
-// against, or nothing when they can: fewer than two steps, or a lightness
+// against, or nothing when they can: no step or only one, or a lightness
 // range below minimumLightnessRange.
 std::optional<std::string> unlinearizableStepsReason(const std::vector<CIELab>& steps);
 
