@@ -1954,14 +1954,13 @@ protected:
         const auto onPage = [&](int page, const std::function<void(QWidget*)>& act) {
             perform(TableWindow{}, page, act, Leave::none, false);
         };
+        const auto choose = [&](const char* popUp, const QString& item) {
+            onPage(0, [&](QWidget* opened) { chooseItem(opened, QLatin1String(popUp), item); });
+        };
         const auto namedTonerOn = [&](const QString& medium) {
-            onPage(0, [&](QWidget* opened) { chooseItem(opened, QStringLiteral("mediaTypePopupMenu"), medium); });
-            onPage(0, [](QWidget* opened) {
-                chooseItem(opened, QStringLiteral("tonerSelectionPopupMenu"), QStringLiteral("Warm"));
-            });
-            onPage(0, [](QWidget* opened) {
-                chooseItem(opened, QStringLiteral("tonerSelectionPopupMenu"), QStringLiteral("Neutral"));
-            });
+            choose("mediaTypePopupMenu", medium);
+            choose("tonerSelectionPopupMenu", QStringLiteral("Warm"));
+            choose("tonerSelectionPopupMenu", QStringLiteral("Neutral"));
         };
         const auto userToneOnGravure = [&] {
             namedTonerOn(QStringLiteral("Gloss"));
@@ -1970,9 +1969,7 @@ protected:
                 clickKnob(cyan);
                 for (int presses = 0; presses < 5; ++presses) QTest::keyClick(cyan, Qt::Key_Right);
             });
-            onPage(0, [](QWidget* opened) {
-                chooseItem(opened, QStringLiteral("mediaTypePopupMenu"), QStringLiteral("Gravure"));
-            });
+            choose("mediaTypePopupMenu", QStringLiteral("Gravure"));
         };
         const auto mediumLater = [](const QString& medium) {
             return Later{medium + QStringLiteral(" chosen, then Save"), 0, [medium](QWidget* opened) {
