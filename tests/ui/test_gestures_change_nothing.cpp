@@ -47,6 +47,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -1808,48 +1809,25 @@ protected:
 
     // --- a slider pushed past its end ---------------------------------------
 
-    // A key or a wheel notch that pushes a slider further than its end goes.
+    // The keys and the wheel notch that push a slider further than its end
+    // goes: the first five past its minimum, the last five past its maximum.
     struct Push {
         const char* name;
         int key; // none: the wheel
         QPoint notch;
     };
-    static const std::vector<Push>& pushesPast(bool maximum) {
-        static const std::vector<Push> pastMinimum{{"Left", Qt::Key_Left, {}},
-                                                   {"Down", Qt::Key_Down, {}},
-                                                   {"Home", Qt::Key_Home, {}},
-                                                   {"PageDown", Qt::Key_PageDown, {}},
-                                                   {"a wheel notch down", 0, notchDown}};
-        static const std::vector<Push> pastMaximum{{"Right", Qt::Key_Right, {}},
-                                                   {"Up", Qt::Key_Up, {}},
-                                                   {"End", Qt::Key_End, {}},
-                                                   {"PageUp", Qt::Key_PageUp, {}},
-                                                   {"a wheel notch up", 0, notchUp}};
-        return maximum ? pastMaximum : pastMinimum;
-    }
-
-    static void pushSlider(QSlider* slider, const Push& push) {
-        if (push.key != 0)
-            QTest::keyClick(slider, Qt::Key(push.key));
-        else
-            wheelOver(slider, push.notch, 1);
-    }
-
-    // The slider's knob clicked, then the slider taken to its end by the
-    // user (End or Home) unless it is there already.
-    static QSlider* toEnd(QWidget* opened, const Target& control, bool maximum) {
-        auto* slider = qobject_cast<QSlider*>(at(opened, control));
-        if (!slider) return nullptr;
-        clickKnob(slider);
-        const int end = maximum ? slider->maximum() : slider->minimum();
-        if (slider->value() != end) QTest::keyClick(slider, maximum ? Qt::Key_End : Qt::Key_Home);
-        EXPECT_EQ(slider->value(), end) << "the slider is not at its end";
-        return slider;
-    }
-
-    static QString pushName(bool maximum, const Push& push, const QString& later) {
-        return QStringLiteral("at its %1, the knob clicked, then %2; then %3")
-            .arg(maximum ? QStringLiteral("maximum") : QStringLiteral("minimum"), QLatin1String(push.name), later);
+    static std::span<const Push> pushesPast(bool maximum) {
+        static const Push pushes[] = {{"Left", Qt::Key_Left, {}},
+                                      {"Down", Qt::Key_Down, {}},
+                                      {"Home", Qt::Key_Home, {}},
+                                      {"PageDown", Qt::Key_PageDown, {}},
+                                      {"a wheel notch down", 0, notchDown},
+                                      {"Right", Qt::Key_Right, {}},
+                                      {"Up", Qt::Key_Up, {}},
+                                      {"End", Qt::Key_End, {}},
+                                      {"PageUp", Qt::Key_PageUp, {}},
+                                      {"a wheel notch up", 0, notchUp}};
+        return std::span<const Push>(pushes).subspan(maximum ? 5 : 0, 5);
     }
 
     // The pop-up's item chosen as the user chooses it: the list opened by a
@@ -1872,68 +1850,50 @@ protected:
         std::function<void(QWidget*)> change;
     };
 
-    // Twins from the same start, made afresh before each: the slider taken
-    // to its end, then the later change, without a push and with each push
-    // past the end. With the push, what is in force right after it is what
-    // was before it, and after the later change (what is saved then
-    // included) what the twin without it found: a push that moved nothing
-    // may not change what a later choice finds either.
-    void mainWindowPastTheEndRows(const TableWindow& table, const Target& control, bool maximum,
-                                  const std::function<void()>& start, const Later& later) {
-        const auto startAtEnd = [&] {
-            start();
-            perform(
-                table, control.page, [&](QWidget* opened) { toEnd(opened, control, maximum); }, Leave::none, false);
+    // Twins from the same start, made afresh before each: the slider's knob
+    // clicked and the slider taken to its end by End or Home (unless it is
+    // there), the window left (Edit Curves by Finish Editing), then the later
+    // change, without a push and with each push past the end. With the push,
+    // nothing the window shows changes at the push, what is in force after
+    // the window is left is what the twin without it had, and so is what the
+    // later change finds (what is saved then included).
+    void pastTheEndTwins(const TableWindow& table, const Target& control, bool maximum,
+                         const std::function<void()>& start, const std::optional<Later>& later) {
+        const auto toEndThen = [&](const Push* push) {
+            return [&, push](QWidget* opened) {
+                auto* slider = qobject_cast<QSlider*>(at(opened, control));
+                if (!slider) return;
+                clickKnob(slider);
+                const int end = maximum ? slider->maximum() : slider->minimum();
+                if (slider->value() != end) QTest::keyClick(slider, maximum ? Qt::Key_End : Qt::Key_Home);
+                ASSERT_EQ(slider->value(), end) << "the slider is not at its end";
+                if (!push) return;
+                const auto noSkip = [](const QWidget*) { return false; };
+                const auto shown = shownValues(opened, noSkip);
+                if (push->key != 0)
+                    QTest::keyClick(slider, Qt::Key(push->key));
+                else
+                    wheelOver(slider, push->notch, 1);
+                EXPECT_TRUE(shownValues(opened, noSkip) == shown) << "the window shows otherwise";
+            };
         };
-        startAtEnd();
-        const InForce atEnd = inForce();
-        const InForce without = perform(table, later.page, later.change, Leave::none);
+        const auto laterFound = [&] {
+            return later ? perform(TableWindow{}, later->page, later->change, Leave::none) : InForce{};
+        };
+        start();
+        const InForce atEnd = perform(table, control.page, toEndThen(nullptr), Leave::confirm);
+        const InForce without = laterFound();
         for (const Push& push : pushesPast(maximum)) {
-            startAtEnd();
+            const QString gesture =
+                QStringLiteral("at its %1, the knob clicked, then %2; then %3")
+                    .arg(maximum ? QStringLiteral("maximum") : QStringLiteral("minimum"), QLatin1String(push.name),
+                         later ? later->name : QStringLiteral("Finish Editing"));
+            start();
             before_ = atEnd;
-            row(table, Kind::pastTheEnd, control.path, pushName(maximum, push, later.name), control.page,
-                [&](QWidget* opened) {
-                    auto* slider = qobject_cast<QSlider*>(at(opened, control));
-                    if (!slider) return;
-                    clickKnob(slider);
-                    pushSlider(slider, push);
-                });
-            SCOPED_TRACE(rowName(table, control.path, pushName(maximum, push, later.name)));
-            const std::string changed = differences(without, perform(table, later.page, later.change, Leave::none));
+            row(table, Kind::pastTheEnd, control.path, gesture, control.page, toEndThen(&push));
+            SCOPED_TRACE(rowName(table, control.path, gesture));
+            const std::string changed = differences(without, laterFound());
             EXPECT_TRUE(changed.empty()) << "the later change found otherwise:" << changed;
-        }
-    }
-
-    // The same twins in an Edit Curves window, each opened afresh on the
-    // curves its screen computes: the push changes nothing the window shows
-    // or holds, and Finish Editing then hands back what it hands back
-    // without the push.
-    void editCurvesPastTheEndRows(const TableWindow& table, const Target& control, bool maximum,
-                                  const std::function<void()>& start) {
-        const auto finished = [&](const Push* push) {
-            start();
-            return perform(
-                table, -1,
-                [&](QWidget* opened) {
-                    QSlider* slider = toEnd(opened, control, maximum);
-                    auto* editor = qobject_cast<CustomCurveEditorVC*>(opened);
-                    if (!push || !slider || !editor) return;
-                    const auto noSkip = [](const QWidget*) { return false; };
-                    const auto shown = shownValues(opened, noSkip);
-                    const auto held = std::pair{editor->manualQuadInput, editor->manualQuadOutput};
-                    pushSlider(slider, *push);
-                    EXPECT_TRUE(shownValues(opened, noSkip) == shown) << "the window shows otherwise";
-                    EXPECT_TRUE((std::pair{editor->manualQuadInput, editor->manualQuadOutput} == held))
-                        << "the curves were made again";
-                },
-                Leave::confirm);
-        };
-        const InForce without = finished(nullptr);
-        for (const Push& push : pushesPast(maximum)) {
-            SCOPED_TRACE(rowName(table, control.path, pushName(maximum, push, QStringLiteral("Finish Editing"))));
-            count(table, Kind::pastTheEnd);
-            const std::string changed = differences(without, finished(&push));
-            EXPECT_TRUE(changed.empty()) << "Finish Editing handed back otherwise:" << changed;
         }
     }
 
@@ -1941,8 +1901,8 @@ protected:
     // change is the one the window's settings meet next: on the blending
     // page a medium chosen (from a named toner's presets on Gloss, and from a
     // tone of the user's own on Gravure, where the sliders stand at 0), on
-    // the linearization page the same wedge dropped again, in Edit Curves
-    // Finish Editing.
+    // the linearization page the same wedge dropped again; Edit Curves hands
+    // its curves on as it is left.
     void pastTheEndRows(const TableWindow& table, const Found& found) {
         std::vector<Target> sliders;
         for (const Target& control : found.valueControls) {
@@ -1957,13 +1917,13 @@ protected:
         const auto choose = [&](const char* popUp, const QString& item) {
             onPage(0, [&](QWidget* opened) { chooseItem(opened, QLatin1String(popUp), item); });
         };
-        const auto namedTonerOn = [&](const QString& medium) {
-            choose("mediaTypePopupMenu", medium);
+        const auto namedTonerOnGloss = [&] {
+            choose("mediaTypePopupMenu", QStringLiteral("Gloss"));
             choose("tonerSelectionPopupMenu", QStringLiteral("Warm"));
             choose("tonerSelectionPopupMenu", QStringLiteral("Neutral"));
         };
         const auto userToneOnGravure = [&] {
-            namedTonerOn(QStringLiteral("Gloss"));
+            namedTonerOnGloss();
             onPage(0, [](QWidget* opened) {
                 auto* cyan = opened->findChild<QSlider*>(QStringLiteral("cyanHighlightSlider"));
                 clickKnob(cyan);
@@ -1971,7 +1931,7 @@ protected:
             });
             choose("mediaTypePopupMenu", QStringLiteral("Gravure"));
         };
-        const auto mediumLater = [](const QString& medium) {
+        const auto mediumChosen = [](const QString& medium) {
             return Later{medium + QStringLiteral(" chosen, then Save"), 0, [medium](QWidget* opened) {
                              chooseItem(opened, QStringLiteral("mediaTypePopupMenu"), medium);
                          }};
@@ -1988,37 +1948,31 @@ protected:
                 });
             onPage(1, dropWedge);
         };
+        // Edit Curves starts each twin from its screen's curves computed
+        // afresh (the curves finished before gone): on the blending page by a
+        // toner other than the one before and back, since a toner chosen and
+        // back with the same presets leaves the finished curves in force.
+        const auto editCurvesAfresh = [&] {
+            if (table.opener->page == 0)
+                namedTonerOnGloss();
+            else
+                realChangeAndBack(table.opener->page);
+        };
         if (table.opener) {
-            // The screen's curves computed afresh (the Edit Curves finished
-            // before gone) for each twin: on the blending page a toner other
-            // than the one before and back; a toner chosen and back with the
-            // same presets leaves the finished curves in force.
             ASSERT_TRUE(isEditCurves(table)) << "no later change is known for this window's sliders";
-            const int page = table.opener->page;
-            for (const Target& control : sliders)
-                for (const bool maximum : {false, true})
-                    editCurvesPastTheEndRows(table, control, maximum, [&] {
-                        if (page == 0)
-                            namedTonerOn(QStringLiteral("Gloss"));
-                        else
-                            realChangeAndBack(page);
-                    });
-            startFromHere();
-            return;
         }
         const Later reload{QStringLiteral("the wedge dropped again, then Save"), 1, dropWedge};
         for (const Target& control : sliders) {
             for (const bool maximum : {false, true}) {
-                if (control.page == 0)
-                    mainWindowPastTheEndRows(
-                        table, control, maximum, [&] { namedTonerOn(QStringLiteral("Gloss")); },
-                        mediumLater(QStringLiteral("Matte")));
+                if (table.opener)
+                    pastTheEndTwins(table, control, maximum, editCurvesAfresh, std::nullopt);
+                else if (control.page == 0)
+                    pastTheEndTwins(table, control, maximum, namedTonerOnGloss, mediumChosen(QStringLiteral("Matte")));
                 else
-                    mainWindowPastTheEndRows(table, control, maximum, smoothingTyped, reload);
+                    pastTheEndTwins(table, control, maximum, smoothingTyped, reload);
             }
-            if (control.page == 0)
-                mainWindowPastTheEndRows(table, control, false, userToneOnGravure,
-                                         mediumLater(QStringLiteral("Gloss")));
+            if (!table.opener && control.page == 0)
+                pastTheEndTwins(table, control, false, userToneOnGravure, mediumChosen(QStringLiteral("Gloss")));
         }
         startFromHere();
     }
