@@ -35,6 +35,16 @@ struct RecordingDelegate : CustomCurveEditorDelegate {
 // Two channels the presenter hands over: a full ramp and a half ramp.
 Curves presentedCurves() { return {curves::linspace(256, 0, 65535), curves::linspace(256, 0, 32767)}; }
 
+// The same with a light ink (up to 40 % at input 100, none from 200): the
+// channel a bend applied twice changes most at its start.
+Curves presentedWithLightInk() {
+    auto set = presentedCurves();
+    set.emplace_back(256);
+    for (std::size_t i = 0; i < 256; ++i) set[2][i] = std::round(26214 * std::max(0.0, 1 - std::fabs(i - 100.0) / 100));
+    return set;
+}
+const std::vector<std::string> threeInks{"# K Curve", "# C Curve", "# LK Curve"};
+
 class CustomCurveEditorTest : public ::testing::Test {
 protected:
     void open(Curves input, std::vector<std::string> names) {
@@ -83,6 +93,13 @@ protected:
     void chooseChannel(int index) {
         curveNameList->setCurrentIndex(index);
         emit curveNameList->activated(index);
+    }
+    // A point of the channel in the editor dragged up by some pixels.
+    void dragPointUp(int point, double pixels) {
+        const QPointF at = uitest::fromYUp(editor, editor->toView(editor->inputCurveValues[point]));
+        uitest::press(editor, at);
+        uitest::drag(editor, at - QPointF(0, pixels));
+        uitest::release(editor, at - QPointF(0, pixels));
     }
     // The pointer arrives over the button, then Option is pressed or not.
     void hoverWithOption(QPushButton* button, bool option) {
@@ -146,63 +163,76 @@ TEST_F(CustomCurveEditorTest, TheGammaLabelMirrorsTheSliderAroundOne) {
     }
 }
 
-TEST_F(CustomCurveEditorTest, GammaPreviewsWhileDraggingAndCommitsOnRelease) {
-    open(presentedCurves(), {"# K Curve", "# C Curve"});
-    dragSlider(gammaSlider, 60, false);
-    const auto preview = dialog->manualQuadOutput;
-    EXPECT_EQ(dialog->manualQuadInput, presentedCurves());
-    EXPECT_GT(maxDifference(preview[0], presentedCurves()[0]), 1000) << "gamma bends the channel";
-
-    // Every preview starts from the committed set, not from the last preview.
-    dragSlider(gammaSlider, 100, false);
-    EXPECT_EQ(dialog->manualQuadOutput, presentedCurves()) << "a gamma of 1 changes nothing";
-
-    dragSlider(gammaSlider, 60, true);
-    EXPECT_EQ(dialog->manualQuadInput, dialog->manualQuadOutput);
-    EXPECT_EQ(dialog->manualQuadOutput, preview);
-}
-
-// However a slider reaches a position (one drag, keys, wheel notches) the
-// curves there are the same: each step previews from the committed set, and
-// the preview is committed once, when the slider loses the focus or another
-// control acts. A light ink (up to 40 % at input 100, none from 200) is the
-// channel a compounded gamma bends most at its start.
-TEST_F(CustomCurveEditorTest, KeysAndWheelNotchesPreviewLikeADragAndAreCommittedOnce) {
-    auto set = presentedCurves();
-    set.emplace_back(256);
-    for (std::size_t i = 0; i < 256; ++i) set[2][i] = std::round(26214 * std::max(0.0, 1 - std::fabs(i - 100.0) / 100));
-    struct Case {
-        const char* slider;
-        Qt::Key key; // ten presses, or ten wheel notches without one
-        std::function<void()> commit;
+// However a slider reaches a position, the set handed on is the one a single
+// drag there gives, to the unit: every bend applies once, to the set as
+// opened, whatever was released, left or pushed on the way, and a slider
+// back at its neutral position hands back the set as opened. The labels read
+// the slider and channel 0's end.
+TEST_F(CustomCurveEditorTest, ASlidersPositionMeansOneSetHoweverItWasReached) {
+    const auto keys = [](QSlider* slider, Qt::Key key, int times) {
+        for (int i = 0; i < times; ++i) QTest::keyClick(slider, key);
     };
-    const Case cases[] = {
-        {"gammaSlider", Qt::Key_Left, [this] { finish->setFocus(); }},
-        {"boostSlider", Qt::Key_unknown, [this] { QTest::keyClick(gammaSlider, Qt::Key_Left); }},
+    struct Road {
+        const char* name;
+        std::function<void(QSlider*)> take;
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.slider);
-        open(set, {"# K Curve", "# C Curve", "# LK Curve"});
+    const Road roads[] = {
+        {"one drag", [](QSlider* s) { dragSlider(s, s->value() + 31, false); }},
+        {"a drag released, then a key", [](QSlider* s) { dragSlider(s, s->value() + 30, true), QTest::keyClick(s, Qt::Key_Right); }},
+        {"a drag released, then a wheel notch", [](QSlider* s) { dragSlider(s, s->value() + 30, true), turnWheel(s, 1); }},
+        {"a drag released, then another", [](QSlider* s) { dragSlider(s, s->value() + 30, true), dragSlider(s, s->value() + 5, true); }},
+        {"a drag released, then a click on the groove",
+         [](QSlider* s) {
+             dragSlider(s, s->minimum() + 10, true);
+             QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() - 4, s->height() / 2));
+         }},
+        {"keys, Tab away and back, a key",
+         [&](QSlider* s) {
+             keys(s, Qt::Key_PageUp, 3);
+             QTest::keyClick(s, Qt::Key_Tab);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+             EXPECT_EQ(QApplication::focusWidget(), s);
+             QTest::keyClick(s, Qt::Key_Right);
+         }},
+        {"a drag released at the end, then pushed past it",
+         [](QSlider* s) { dragSlider(s, s->maximum(), true), QTest::keyClick(s, Qt::Key_End), turnWheel(s, 2); }},
+        {"a drag released, then keys back to neutral", [&](QSlider* s) { dragSlider(s, s->value() + 20, true), keys(s, Qt::Key_Left, 20); }},
+        {"keys, Tab away and back, keys back to neutral",
+         [&](QSlider* s) {
+             keys(s, Qt::Key_PageUp, 2);
+             QTest::keyClick(s, Qt::Key_Tab);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+             keys(s, Qt::Key_PageDown, 2);
+         }},
+    };
+    const auto handedOn = [this](const char* slider, bool all, const std::function<void(QSlider*)>& road) {
+        open(presentedWithLightInk(), threeInks);
         dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-        auto* slider = find<QSlider>(c.slider);
-        slider->setFocus();
-        for (int i = 0; i < 10; ++i) c.key == Qt::Key_unknown ? turnWheel(slider, 1) : QTest::keyClick(slider, c.key);
-        const int position = slider->value();
-        const auto stepped = dialog->manualQuadOutput;
-        EXPECT_EQ(dialog->manualQuadInput, set) << "nothing committed yet";
-        c.commit();
-        EXPECT_EQ(dialog->manualQuadInput, stepped) << "committed once";
-
-        // Against an end the slider stays put, and so do the curves.
-        QTest::keyClick(slider, Qt::Key_End);
-        const auto atEnd = dialog->manualQuadOutput;
-        turnWheel(slider, 2);
-        EXPECT_EQ(dialog->manualQuadOutput, atEnd);
-
-        open(set, {"# K Curve", "# C Curve", "# LK Curve"});
-        dragSlider(find<QSlider>(c.slider), position, true);
-        EXPECT_EQ(dialog->manualQuadOutput, stepped) << "the same as one drag to " << position;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        boostAll->setChecked(all);
+        auto* moved = find<QSlider>(slider);
+        moved->setFocus();
+        road(moved);
+        EXPECT_EQ(gammaLabel->text(), twoDecimals(2 - gammaSlider->value() / 100.0));
+        EXPECT_EQ(boostLabel->text(), twoDecimals(dialog->manualQuadOutput[0].back() / 655.35));
+        EXPECT_EQ(dialog->manualQuadInput, presentedWithLightInk()) << "the sliders commit nothing";
+        const int position = moved->value();
+        finish->click();
+        return std::pair{position, delegate.received.back()};
+    };
+    for (const char* slider : {"gammaSlider", "boostSlider"}) {
+        for (const bool all : {true, false}) {
+            for (const auto& road : roads) {
+                SCOPED_TRACE(std::string(slider) + (all ? ", every channel: " : ", the first: ") + road.name);
+                const auto [position, set] = handedOn(slider, all, road.take);
+                const auto [oneDragTo, oneDragSet] =
+                    handedOn(slider, all, [p = position](QSlider* s) { dragSlider(s, p, true); });
+                EXPECT_EQ(set, oneDragSet) << "one drag to " << position;
+                const bool neutral = position == (std::string(slider) == "gammaSlider" ? 100 : 0);
+                EXPECT_EQ(set == presentedWithLightInk(), neutral);
+                EXPECT_GT(maxDifference(set[0], presentedWithLightInk()[0]), neutral ? -1 : 100);
+            }
+        }
     }
 }
 
@@ -219,7 +249,51 @@ TEST_F(CustomCurveEditorTest, BoostRaisesEveryChannelOrTheFirstOnly) {
         else
             EXPECT_EQ(dialog->manualQuadOutput[1], before[1]);
         EXPECT_EQ(boostLabel->text(), twoDecimals(dialog->manualQuadOutput[0].back() / 655.35));
-        EXPECT_EQ(dialog->manualQuadInput, dialog->manualQuadOutput);
+    }
+}
+
+// A bend in force, then points of other channels redrawn and accepted, once
+// and three times: each Accept changes the redrawn channel only between the
+// moved point's neighbours and no other value of the set, applies no bend
+// again, and leaves the sliders at their neutral positions, the bends now
+// the set's own.
+TEST_F(CustomCurveEditorTest, AcceptChangesOnlyTheRedrawnChannelAndAppliesNoBendAgain) {
+    struct Edit {
+        int channel;
+        int point; // at input 12 x point, between the points at 12 more and 12 less
+    };
+    const Edit edits[] = {{2, 6}, {1, 11}, {2, 15}};
+    for (const char* slider : {"gammaSlider", "boostSlider"}) {
+        for (const bool all : {true, false}) {
+            SCOPED_TRACE(std::string(slider) + (all ? ", every channel" : ", the first"));
+            open(presentedWithLightInk(), threeInks);
+            boostAll->setChecked(all);
+            dragSlider(find<QSlider>(slider), std::string(slider) == "gammaSlider" ? 60 : 50, true);
+            auto before = dialog->manualQuadOutput;
+            for (const auto& edit : edits) {
+                chooseChannel(edit.channel);
+                dragPointUp(edit.point, 20);
+                accept->click();
+                const auto& after = dialog->manualQuadOutput;
+                ASSERT_EQ(after.size(), before.size());
+                for (std::size_t c = 0; c < after.size(); ++c) {
+                    std::vector<int> changed;
+                    for (int i = 0; i < 256; ++i)
+                        if (after[c][i] != before[c][i] && (int(c) != edit.channel || std::abs(i - 12 * edit.point) >= 12))
+                            changed.push_back(i);
+                    EXPECT_EQ(changed.size(), 0u) << "channel " << c << " changed from input " << changed.front()
+                                                  << ", point " << edit.point << " of channel " << edit.channel;
+                }
+                EXPECT_GT(maxDifference(after[edit.channel], before[edit.channel]), 100) << "the point moved";
+                EXPECT_EQ(gammaSlider->value(), 100);
+                EXPECT_EQ(gammaLabel->text(), QStringLiteral("1.00"));
+                EXPECT_EQ(boostSlider->value(), 0);
+                EXPECT_EQ(boostLabel->text(), twoDecimals(after[0].back() / 655.35));
+                before = after;
+            }
+            finish->click();
+            EXPECT_EQ(delegate.received.back(), before);
+        }
     }
 }
 
@@ -290,11 +364,7 @@ TEST_F(CustomCurveEditorTest, TheChannelHandedBackDoesNotDependOnTheWindowsSize)
         resizeTo(editedAtSize);
         chooseChannel(0);
         if (drag) {
-            // The point at input 132, dragged 20 units up.
-            const QPointF at = uitest::fromYUp(editor, editor->toView(editor->inputCurveValues[11]));
-            uitest::press(editor, at);
-            uitest::drag(editor, at - QPointF(0, 20));
-            uitest::release(editor, at - QPointF(0, 20));
+            dragPointUp(11, 20); // the point at input 132
         } else {
             find<QPushButton>("smoothChannelButtonPressed")->click();
         }

@@ -76,9 +76,15 @@ void CustomCurveEditorVC::viewDidLoad() {
     new OptionTitle(*acceptEditButton, acceptTitle, cancelTitle);
     new OptionTitle(*finishEditingButton, finishTitle, cancelTitle);
 
-    connectSlider(gammaSlider, &CustomCurveEditorVC::gammaPositionChanged);
-    connectSlider(boostSlider, &CustomCurveEditorVC::boostSliderChanged);
-    connect(boostAll, &QCheckBox::clicked, this, &CustomCurveEditorVC::commitPreview);
+    // With tracking (the default, kept) a drag's steps arrive as moves, and
+    // its release moves nothing further.
+    gammaSlider->setTracking(true);
+    boostSlider->setTracking(true);
+    onUserSliderMove(gammaSlider, [this](int position) { gammaPositionChanged(position); });
+    onUserSliderMove(boostSlider, [this](int position) { boostSliderChanged(position); });
+    // The box says which channels the boost raises: the set shown follows it
+    // at once.
+    connect(boostAll, &QCheckBox::clicked, this, &CustomCurveEditorVC::showBentSet);
     connect(curveNameList, &QComboBox::activated, this, &CustomCurveEditorVC::curveNameSelected);
     connect(acceptEditButton, &QPushButton::clicked, this, &CustomCurveEditorVC::acceptEditPressed);
     connect(finishEditingButton, &QPushButton::clicked, this, &CustomCurveEditorVC::didPressFinishEditing);
@@ -88,40 +94,6 @@ void CustomCurveEditorVC::viewDidLoad() {
     connect(ui_->fill50, &QPushButton::clicked, this, &CustomCurveEditorVC::fill50);
     connect(ui_->fill75, &QPushButton::clicked, this, &CustomCurveEditorVC::fill75);
     connect(ui_->zeroCurve, &QPushButton::clicked, this, &CustomCurveEditorVC::zeroCurve);
-}
-
-// Dragging previews; releasing the handle commits. Every other user step (a
-// key, a wheel notch, a click on the groove) previews the same way, from the
-// committed set, so a position gives the same curves however it was reached;
-// committing each step would bend the set again at every step. Those steps
-// are committed once, by commitPreview. A step that leaves the slider where
-// it was (pressed against an end) is no move and previews nothing. With
-// tracking (set here, the default) the release of a drag has already taken
-// the value, so no further step follows it.
-void CustomCurveEditorVC::connectSlider(QSlider* slider, void (CustomCurveEditorVC::*changed)(int, bool)) {
-    slider->setTracking(true);
-    slider->installEventFilter(this);
-    // A step of this slider first commits what the other one previewed.
-    auto step = [this, slider, changed](int position, bool committing) {
-        if (previewingSlider_ != slider) commitPreview();
-        (this->*changed)(position, committing);
-        previewingSlider_ = committing ? nullptr : slider;
-    };
-    onUserSliderMove(slider, [step](int position) { step(position, false); });
-    connect(slider, &QSlider::sliderReleased, this, [slider, step] { step(slider->sliderPosition(), true); });
-}
-
-// The previewed steps of a slider become the committed set: when the slider
-// loses the focus, another control acts, or the dialog is finished.
-void CustomCurveEditorVC::commitPreview() {
-    if (!previewingSlider_) return;
-    previewingSlider_ = nullptr;
-    manualQuadInput = manualQuadOutput;
-}
-
-bool CustomCurveEditorVC::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && watched == previewingSlider_) commitPreview();
-    return QDialog::eventFilter(watched, event);
 }
 
 void CustomCurveEditorVC::showEvent(QShowEvent* event) {
@@ -137,22 +109,10 @@ void CustomCurveEditorVC::viewWillAppear() {
     for (const auto& name : inkList) curveNameList->addItem(QString::fromStdString(name));
     quadEditor->inputCurveValues = {{0, 0}, {QuadCurveEditorView::lastInput, QuadCurveEditorView::fullInk}};
 
-    previewingSlider_ = nullptr;
-    if (manualQuadInput.empty()) {
-        manualQuadInput = defaultCurveSet();
-        manualQuadOutput = manualQuadInput;
-    }
-    boost.inputInksArray = manualQuadInput;
+    if (manualQuadInput.empty()) manualQuadInput = defaultCurveSet();
     boost.setUp();
-    boost.boost = boost.boostInput;
-    boost.computeInkSumBoost();
-    boost.applyBoost();
-    manualQuadOutput = boost.outputInksArray;
-
-    manualQuadOutput = gammaAdjusted(manualQuadOutput, gamma.gammaAdjustment);
     quadCurveGraph->inkList = inkList;
-    showOutput();
-    showBoostedEndValue();
+    showBentSet();
     quadEditor->hide();
     ui_->quadCurveGraphPlace->show();
 }
@@ -175,19 +135,15 @@ CustomCurveEditorVC::Curves CustomCurveEditorVC::gammaAdjusted(const Curves& cur
     return gamma.outputValues;
 }
 
-void CustomCurveEditorVC::gammaPositionChanged(int position, bool committing) {
-    gammaSliderChanged(position / gammaSliderScale, committing);
-}
+void CustomCurveEditorVC::gammaPositionChanged(int position) { gammaSliderChanged(position / gammaSliderScale); }
 
-void CustomCurveEditorVC::gammaSliderChanged(double value, bool committing) {
+void CustomCurveEditorVC::gammaSliderChanged(double value) {
     // The slider's range stays above 0; a value that is not, would divide by
     // zero in the adjustment and is not taken.
     if (!(value > 0) || !std::isfinite(value)) return;
     gammaLabel->setText(twoDecimals(2 - value));
     gammaAdjustment = value;
-    manualQuadOutput = gammaAdjusted(manualQuadInput, value);
-    showOutput();
-    if (committing) manualQuadInput = manualQuadOutput;
+    showBentSet();
 }
 
 void CustomCurveEditorVC::applyBoostTo(const Curves& curves) {
@@ -197,19 +153,35 @@ void CustomCurveEditorVC::applyBoostTo(const Curves& curves) {
     boost.applyBoost();
 }
 
-void CustomCurveEditorVC::boostSliderChanged(int value, bool committing) {
-    boostLabel->setText(QString::number(value));
+void CustomCurveEditorVC::boostSliderChanged(int value) {
     boost.boostInput = value;
+    showBentSet();
+}
+
+// Every bend starts from the committed set, never from a set already bent:
+// bending the shown set again at each step or each release would compound
+// the steps, and the same position would stand for other curves after every
+// commit.
+void CustomCurveEditorVC::showBentSet() {
     applyBoostTo(manualQuadInput);
-    if (boostAll->isChecked()) {
-        manualQuadOutput = boost.outputInksArray;
-    } else if (!boost.outputInksArray.empty()) {
-        if (manualQuadOutput.empty()) manualQuadOutput = manualQuadInput;
-        if (!manualQuadOutput.empty()) manualQuadOutput.front() = boost.outputInksArray.front();
-    }
+    Curves boosted = manualQuadInput;
+    if (boostAll->isChecked())
+        boosted = boost.outputInksArray;
+    else if (!boosted.empty() && !boost.outputInksArray.empty())
+        boosted.front() = boost.outputInksArray.front();
+    manualQuadOutput = gammaAdjusted(boosted, gammaAdjustment);
     showOutput();
     showBoostedEndValue();
-    if (committing) manualQuadInput = manualQuadOutput;
+}
+
+// Set in code, the sliders send no move: the set they bend is already the
+// one shown.
+void CustomCurveEditorVC::standSlidersAtNeutral() {
+    gammaAdjustment = 1;
+    gammaSlider->setValue(static_cast<int>(gammaSliderScale));
+    gammaLabel->setText(twoDecimals(1));
+    boost.boostInput = 0;
+    boostSlider->setValue(0);
 }
 
 void CustomCurveEditorVC::showBoostedEndValue() {
@@ -224,12 +196,13 @@ void CustomCurveEditorVC::curveNameSelected(int index) {
     // The channel being edited, chosen again, is already open: loading it
     // anew would drop the edit.
     if (isEditingChannel() && index == currentlyEditingCurve) return;
-    commitPreview();
+    if (channel >= manualQuadOutput.size()) return;
     acceptEditButton->show();
     ui_->quadCurveGraphPlace->hide();
     quadEditor->show();
     currentlyEditingCurve = index;
-    const auto points = quadEditor->loadQuadCurve(manualQuadInput[channel]).first;
+    // The channel as it is shown, bends and all.
+    const auto points = quadEditor->loadQuadCurve(manualQuadOutput[channel]).first;
     quadEditor->originalCurveValues = points;
     quadEditor->inputCurveValues = points;
     quadEditor->lineColor = inkDisplayColor(curveNameList->itemText(index).toStdString());
@@ -247,8 +220,7 @@ void CustomCurveEditorVC::acceptEditPressed() {
         return;
     }
     if (manualQuadInput.empty()) return;
-    // A drawing left as it was loaded is no edit: the set stays as it is
-    // (and a boost is not applied again).
+    // A drawing left as it was loaded is no edit: the set stays as it is.
     if (quadEditor->inputCurveValues == quadEditor->originalCurveValues) {
         showSliderState();
         return;
@@ -259,21 +231,24 @@ void CustomCurveEditorVC::acceptEditPressed() {
     // A drawing that gives no whole channel (points that make no curve)
     // leaves the channel as it was rather than writing a short one.
     const auto index = static_cast<std::size_t>(currentlyEditingCurve);
-    if (isWholeChannel(outputQuadChannelValues) && index < std::min(manualQuadOutput.size(), manualQuadInput.size())) {
-        // The values drawn anew are rounded to whole units; those the edit
-        // left as the channel was loaded stay as they are, to the last bit.
-        const std::vector<double>& loaded = manualQuadInput[index];
-        auto& edited = manualQuadOutput[index];
-        edited = outputQuadChannelValues;
+    if (isWholeChannel(outputQuadChannelValues) && index < manualQuadOutput.size()) {
+        // The channel was loaded as shown, so the bends of the sliders become
+        // the committed set's, and the sliders go back to where they bend
+        // nothing: the set carries each bend once, and Accept changes no
+        // channel but the one redrawn. The values drawn anew are rounded to
+        // whole units; those the edit left as loaded stay as they are.
+        manualQuadInput = manualQuadOutput;
+        const std::vector<double>& loaded = manualQuadOutput[index];
+        std::vector<double> edited = outputQuadChannelValues;
         for (std::size_t i = 0; i < edited.size(); ++i)
             if (i >= loaded.size() || edited[i] != loaded[i]) edited[i] = std::round(edited[i]);
+        manualQuadInput[index] = std::move(edited);
+        manualQuadOutput = manualQuadInput;
+        standSlidersAtNeutral();
         recomputeInkSum();
+        showOutput();
+        showBoostedEndValue();
     }
-    applyBoostTo(manualQuadOutput);
-    manualQuadOutput = boost.outputInksArray;
-    showOutput();
-    manualQuadInput = manualQuadOutput;
-    showBoostedEndValue();
     showSliderState();
 }
 
@@ -315,14 +290,12 @@ void CustomCurveEditorVC::didPressFinishEditing() {
         close();
         return;
     }
-    commitPreview();
     if (editorDelegate) editorDelegate->didUpdateCurves(manualQuadOutput);
     resetEditorControls();
     close();
 }
 
 void CustomCurveEditorVC::resetEditorControls() {
-    previewingSlider_ = nullptr;
     manualQuadInput.clear();
     manualQuadOutput.clear();
     outputQuadChannelValues.clear();

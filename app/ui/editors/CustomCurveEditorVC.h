@@ -26,13 +26,16 @@ class QuadCurveGraph;
 
 // The dialog in which a whole set of ink curves is reshaped: a gamma slider
 // bends every channel, a boost slider raises ink (every channel or the
-// first), and one channel at a time can be redrawn by hand. Sliders preview
-// from the committed set while dragged and commit when released; steps that
-// are no drag (keys, wheel notches, clicks on the groove) preview the same
-// way and are committed once, when the slider loses the focus, another
-// control acts or the dialog is finished. Finishing hands the set to the
-// editor's delegate; Option held over Accept or Finish Editing turns either
-// into Cancel.
+// first), and one channel at a time can be redrawn by hand. The sliders never
+// change the committed set: the set shown and handed on is the committed set
+// bent once by each slider as it reads (the boost first, then the gamma), so
+// a position means one set however it was reached, and a slider back at its
+// neutral position (Boost 0, Gamma 1.00) takes its bend out again. A channel
+// is redrawn as it is shown; Accept takes the bends into the committed set,
+// replaces the redrawn channel and nothing else, and stands both sliders at
+// their neutral positions, so that they still read what the set carries.
+// Finishing hands the set to the editor's delegate; Option held over Accept
+// or Finish Editing turns either into Cancel.
 //
 // Opened by the segue "CustomCurveEditor": the presenter makes a new dialog,
 // sets `editorDelegate`, `inkList` and `manualQuadInput`, then shows it.
@@ -72,10 +75,9 @@ public:
     // The gamma slider's positions are hundredths of the gamma.
     static constexpr double gammaSliderScale = 100;
 
-    // Each previews from the committed set; with `committing` (the mouse was
-    // released) the preview becomes the committed set.
-    void gammaSliderChanged(double value, bool committing);
-    void boostSliderChanged(int value, bool committing);
+    // Each bends the committed set anew with the slider's new value.
+    void gammaSliderChanged(double value);
+    void boostSliderChanged(int value);
 
 public slots:
     void curveNameSelected(int index);
@@ -89,14 +91,15 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void viewDidLoad();
     void viewWillAppear();
-    void connectSlider(QSlider* slider, void (CustomCurveEditorVC::*changed)(int, bool));
-    void commitPreview();
-    void gammaPositionChanged(int position, bool committing);
+    void gammaPositionChanged(int position);
+    // `manualQuadOutput` becomes the committed set bent by both sliders, and
+    // is shown.
+    void showBentSet();
+    void standSlidersAtNeutral();
     void showOutput();
     void showBoostedEndValue();
     Curves gammaAdjusted(const Curves& curves, double gammaValue);
@@ -108,9 +111,6 @@ private:
     void recomputeInkSum();
 
     std::unique_ptr<Ui::CustomCurveEditorVC> ui_;
-    // The slider whose steps `manualQuadOutput` previews uncommitted; null
-    // when the preview is committed (or is the opening one, never committed).
-    QSlider* previewingSlider_ = nullptr;
 };
 
 } // namespace appui
