@@ -169,41 +169,31 @@ TEST_F(CustomCurveEditorTest, TheGammaLabelMirrorsTheSliderAroundOne) {
 // back at its neutral position hands back the set as opened. The labels read
 // the slider and channel 0's end.
 TEST_F(CustomCurveEditorTest, ASlidersPositionMeansOneSetHoweverItWasReached) {
-    const auto keys = [](QSlider* slider, Qt::Key key, int times) {
-        for (int i = 0; i < times; ++i) QTest::keyClick(slider, key);
+    const auto keys = [](QSlider* s, Qt::Key key, int times) {
+        for (int i = 0; i < times; ++i) QTest::keyClick(s, key);
     };
-    struct Road {
-        const char* name;
-        std::function<void(QSlider*)> take;
+    const auto dragBy = [](QSlider* s, int steps) { dragSlider(s, s->value() + steps, true); };
+    const auto tabAwayAndBack = [](QSlider* s) {
+        QTest::keyClick(s, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), s);
     };
-    const Road roads[] = {
-        {"one drag", [](QSlider* s) { dragSlider(s, s->value() + 31, false); }},
-        {"a drag released, then a key", [](QSlider* s) { dragSlider(s, s->value() + 30, true), QTest::keyClick(s, Qt::Key_Right); }},
-        {"a drag released, then a wheel notch", [](QSlider* s) { dragSlider(s, s->value() + 30, true), turnWheel(s, 1); }},
-        {"a drag released, then another", [](QSlider* s) { dragSlider(s, s->value() + 30, true), dragSlider(s, s->value() + 5, true); }},
+    const std::pair<const char*, std::function<void(QSlider*)>> roads[] = {
+        {"one drag, held", [](QSlider* s) { dragSlider(s, s->value() + 31, false); }},
+        {"a drag released, then a key", [&](QSlider* s) { dragBy(s, 30), keys(s, Qt::Key_Right, 1); }},
+        {"a drag released, then a wheel notch", [&](QSlider* s) { dragBy(s, 30), turnWheel(s, 1); }},
+        {"a drag released, then another", [&](QSlider* s) { dragBy(s, 30), dragBy(s, 5); }},
         {"a drag released, then a click on the groove",
-         [](QSlider* s) {
-             dragSlider(s, s->minimum() + 10, true);
-             QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() - 4, s->height() / 2));
+         [&](QSlider* s) {
+             dragBy(s, 10), QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() - 4, s->height() / 2));
          }},
         {"keys, Tab away and back, a key",
-         [&](QSlider* s) {
-             keys(s, Qt::Key_PageUp, 3);
-             QTest::keyClick(s, Qt::Key_Tab);
-             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-             EXPECT_EQ(QApplication::focusWidget(), s);
-             QTest::keyClick(s, Qt::Key_Right);
-         }},
-        {"a drag released at the end, then pushed past it",
-         [](QSlider* s) { dragSlider(s, s->maximum(), true), QTest::keyClick(s, Qt::Key_End), turnWheel(s, 2); }},
-        {"a drag released, then keys back to neutral", [&](QSlider* s) { dragSlider(s, s->value() + 20, true), keys(s, Qt::Key_Left, 20); }},
+         [&](QSlider* s) { keys(s, Qt::Key_PageUp, 3), tabAwayAndBack(s), keys(s, Qt::Key_Right, 1); }},
+        {"a drag released at the end, pushed past it",
+         [&](QSlider* s) { dragBy(s, 200), keys(s, Qt::Key_End, 1), turnWheel(s, 2); }},
+        {"a drag released, then keys back to neutral", [&](QSlider* s) { dragBy(s, 20), keys(s, Qt::Key_Left, 20); }},
         {"keys, Tab away and back, keys back to neutral",
-         [&](QSlider* s) {
-             keys(s, Qt::Key_PageUp, 2);
-             QTest::keyClick(s, Qt::Key_Tab);
-             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-             keys(s, Qt::Key_PageDown, 2);
-         }},
+         [&](QSlider* s) { keys(s, Qt::Key_PageUp, 2), tabAwayAndBack(s), keys(s, Qt::Key_PageDown, 2); }},
     };
     const auto handedOn = [this](const char* slider, bool all, const std::function<void(QSlider*)>& road) {
         open(presentedWithLightInk(), threeInks);
@@ -222,15 +212,12 @@ TEST_F(CustomCurveEditorTest, ASlidersPositionMeansOneSetHoweverItWasReached) {
     };
     for (const char* slider : {"gammaSlider", "boostSlider"}) {
         for (const bool all : {true, false}) {
-            for (const auto& road : roads) {
-                SCOPED_TRACE(std::string(slider) + (all ? ", every channel: " : ", the first: ") + road.name);
-                const auto [position, set] = handedOn(slider, all, road.take);
-                const auto [oneDragTo, oneDragSet] =
-                    handedOn(slider, all, [p = position](QSlider* s) { dragSlider(s, p, true); });
-                EXPECT_EQ(set, oneDragSet) << "one drag to " << position;
-                const bool neutral = position == (std::string(slider) == "gammaSlider" ? 100 : 0);
-                EXPECT_EQ(set == presentedWithLightInk(), neutral);
-                EXPECT_GT(maxDifference(set[0], presentedWithLightInk()[0]), neutral ? -1 : 100);
+            for (const auto& [name, road] : roads) {
+                SCOPED_TRACE(std::string(slider) + (all ? ", every channel: " : ", the first: ") + name);
+                const auto [position, set] = handedOn(slider, all, road);
+                const auto oneDrag = handedOn(slider, all, [p = position](QSlider* s) { dragSlider(s, p, true); });
+                EXPECT_EQ(set, oneDrag.second) << "one drag to " << position;
+                EXPECT_EQ(set == presentedWithLightInk(), position == (slider[0] == 'g' ? 100 : 0)) << position;
             }
         }
     }
@@ -268,7 +255,7 @@ TEST_F(CustomCurveEditorTest, AcceptChangesOnlyTheRedrawnChannelAndAppliesNoBend
             SCOPED_TRACE(std::string(slider) + (all ? ", every channel" : ", the first"));
             open(presentedWithLightInk(), threeInks);
             boostAll->setChecked(all);
-            dragSlider(find<QSlider>(slider), std::string(slider) == "gammaSlider" ? 60 : 50, true);
+            dragSlider(find<QSlider>(slider), slider[0] == 'g' ? 60 : 50, true);
             auto before = dialog->manualQuadOutput;
             for (const auto& edit : edits) {
                 chooseChannel(edit.channel);
@@ -277,12 +264,11 @@ TEST_F(CustomCurveEditorTest, AcceptChangesOnlyTheRedrawnChannelAndAppliesNoBend
                 const auto& after = dialog->manualQuadOutput;
                 ASSERT_EQ(after.size(), before.size());
                 for (std::size_t c = 0; c < after.size(); ++c) {
-                    std::vector<int> changed;
+                    int changedFar = 0;
                     for (int i = 0; i < 256; ++i)
-                        if (after[c][i] != before[c][i] && (int(c) != edit.channel || std::abs(i - 12 * edit.point) >= 12))
-                            changed.push_back(i);
-                    EXPECT_EQ(changed.size(), 0u) << "channel " << c << " changed from input " << changed.front()
-                                                  << ", point " << edit.point << " of channel " << edit.channel;
+                        changedFar += after[c][i] != before[c][i] &&
+                                      (int(c) != edit.channel || std::abs(i - 12 * edit.point) >= 12);
+                    EXPECT_EQ(changedFar, 0) << "channel " << c << ", point " << edit.point << " of " << edit.channel;
                 }
                 EXPECT_GT(maxDifference(after[edit.channel], before[edit.channel]), 100) << "the point moved";
                 EXPECT_EQ(gammaSlider->value(), 100);

@@ -382,7 +382,7 @@ int runWindow(bool asOpened) {
         if (editor) {
             const QList<QWidget*> controls{
                 editor->quadEditor,     editor->curveNameList, editor->acceptEditButton, editor->finishEditingButton,
-                editor->quadCurveGraph, editor->gammaSlider,   editor->boostSlider,         editor->boostAll};
+                editor->quadCurveGraph, editor->gammaSlider,   editor->boostSlider,      editor->boostAll};
             for (QWidget* control : controls)
                 editorNow += geometryLine(control) + (control->isVisible() ? "\n" : " hidden\n");
             editorNow += handleLine(editor->gammaSlider) + "\n";
