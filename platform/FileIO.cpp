@@ -73,13 +73,6 @@ std::string kindOfSpecialFile(mode_t mode) {
     return "it is not a regular file.";
 }
 
-std::string sizeText(std::size_t bytes) {
-    if (bytes >= (std::size_t{1} << 20) && bytes % (std::size_t{1} << 20) == 0)
-        return std::to_string(bytes >> 20) + " MB";
-    if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes >> 10) + " kB";
-    return std::to_string(bytes) + " bytes";
-}
-
 std::string tooLarge(std::size_t maxBytes) { return "it is too large (more than " + sizeText(maxBytes) + ")."; }
 
 // The mkstemp pattern for the temporary file beside `file`: a hidden name
@@ -103,6 +96,13 @@ std::string temporaryNamePattern(const std::filesystem::path& directory, const s
 }
 
 } // namespace
+
+std::string sizeText(std::size_t bytes) {
+    if (bytes >= (std::size_t{1} << 20) && bytes % (std::size_t{1} << 20) == 0)
+        return std::to_string(bytes >> 20) + " MB";
+    if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes >> 10) + " kB";
+    return std::to_string(bytes) + " bytes";
+}
 
 std::string lowercasedExtension(const std::filesystem::path& file) {
     std::string extension = file.extension().string();

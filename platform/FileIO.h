@@ -20,6 +20,10 @@ struct FileResult {
 // "Wedge.TXT" gives "txt".
 std::string lowercasedExtension(const std::filesystem::path& file);
 
+// A size as the file messages give it: whole MB or kB where it is one
+// ("1 MB", "64 kB"), bytes otherwise ("1075839 bytes").
+std::string sizeText(std::size_t bytes);
+
 // Writes the bytes whole or not at all: they go to a temporary file beside
 // the target, are flushed to disk and then renamed over the target. On any
 // failure the target is left as it was and the temporary file is removed.

@@ -369,6 +369,28 @@ TEST(QuadFile, SaveQuadTextShowsWriteErrors) {
     EXPECT_NE(shown[2].informativeText.find("not open again. The channel \"# K Curve\" has 0"), std::string::npos);
     EXPECT_NE(shown[3].informativeText.find("No channel line follows the notes."), std::string::npos);
     EXPECT_EQ(services.savePanel->requests.size(), 2u);
+
+    // The largest file the open takes, from either save, opens again; a byte more is refused before any panel.
+    quad->inkList[0] = "# K Curve";
+    const auto big = dir.file("big.quad");
+    for (const bool blending : {false, true}) {
+        const auto save = [&](std::size_t notes) {
+            quad->quadNotes = std::string(notes, 'n');
+            services.savePanel->answers.assign({big});
+            blending ? quad->saveQuadFile(curves) : quad->saveQuadText(quad->quadText(curves), curves);
+            const auto size = std::filesystem::exists(big) ? std::filesystem::file_size(big) : 0;
+            const auto opened = size ? QuadDataFile::openQuadFile(big) : nullptr;
+            EXPECT_EQ(opened && opened->load(opened->rawQuadData) && std::filesystem::remove(big), size > 0);
+            return size;
+        };
+        const auto notes = 1 + quadtext::maximumFileBytes - save(1);
+        EXPECT_EQ(save(notes), quadtext::maximumFileBytes);
+        EXPECT_EQ(save(notes + 1), 0u);
+        EXPECT_EQ(shown.back().informativeText,
+                  "The file was not saved: it would be 1048577 bytes, too large to open "
+                  "again (more than 1 MB). The notes are too long to keep in the file: shorten them and save again.");
+    }
+    EXPECT_EQ(services.savePanel->requests.size(), 6u) << "no panel for a file that would not open";
 }
 
 TEST(QuadFile, OpenPanelsReadAndNoteTheFile) {

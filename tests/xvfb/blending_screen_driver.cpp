@@ -178,7 +178,7 @@ QString rgb(QRgb c) { return QStringLiteral("%1,%2,%3").arg(qRed(c)).arg(qGreen(
 int readQuad(const char* file) {
     std::string bytes;
     curves::QuadDataFile quad;
-    if (!platform::readWholeFile(file, bytes, curves::maximumQuadFileBytes) ||
+    if (!platform::readWholeFile(file, bytes, curves::quadtext::maximumFileBytes) ||
         !quad.load(curves::quadtext::linesFromText(bytes)) || !quad.inputQuadCurveArray) {
         printLine(QStringLiteral("unreadable"));
         return 1;

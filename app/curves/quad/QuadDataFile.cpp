@@ -35,18 +35,18 @@ std::string withMakerLine(std::string notesBlock) {
 
 std::shared_ptr<QuadDataFile> readQuadFile(const std::filesystem::path& file) {
     std::string contents;
-    if (const auto result = platform::readWholeFile(file, contents, maximumQuadFileBytes); !result) {
+    if (const auto result = platform::readWholeFile(file, contents, quadtext::maximumFileBytes); !result) {
         showQuadLoadError("The file could not be read: " + result.errorDescription);
         platform::forgetRecentDocument(file);
         return nullptr;
     }
     // Text saved as UTF-16 or Latin-1 is read in its own encoding.
-    const auto decoded = decodeText(contents);
-    if (decoded.encoding != TextEncoding::utf8)
+    auto read = quadtext::linesOfFile(contents);
+    if (read.encoding != TextEncoding::utf8)
         platform::devLog(file.filename().string() + " is not UTF-8; read as " +
-                         std::string(encodingName(decoded.encoding)));
+                         std::string(encodingName(read.encoding)));
     auto quad = std::make_shared<QuadDataFile>();
-    quad->rawQuadData = quadtext::linesFromText(decoded.text);
+    quad->rawQuadData = std::move(read.lines);
     quad->fileName = file.filename().string();
     quad->filePath = file;
     platform::noteNewRecentDocument(file);
@@ -108,7 +108,7 @@ void QuadDataFile::saveQuadFile(const Curves& curves) const {
 
 void QuadDataFile::saveQuadText(std::string text, const Curves& curves) const {
     if (const auto fault = quadtext::readBackFault(text, printerInfo, inkList, curves)) {
-        showSaveErrorAlert("The file was not saved: read back, " + *fault);
+        showSaveErrorAlert("The file was not saved: " + *fault);
         return;
     }
     saveThroughPanel("quad", std::move(text));

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -9,10 +8,6 @@
 #include "app/curves/quad/QuadText.h"
 
 namespace curves {
-
-// Real .quad files are 5 to 20 kB (10 channels of 256 short lines and a few
-// notes); larger files are refused rather than read and split into lines.
-inline constexpr std::size_t maximumQuadFileBytes = std::size_t{1} << 20;
 
 // One .quad curve file in memory: the header line, the notes, the channel
 // name lines and one curve of 256 quad values (0 to 65535) per ink. The text
@@ -42,8 +37,8 @@ public:
     static std::shared_ptr<QuadDataFile> chooseQuadFile();
     // The same for a dropped file. Nothing, after an alert that says why,
     // when the file cannot be read: missing, not a regular file (a folder, a
-    // named pipe), or larger than maximumQuadFileBytes. Text that is not
-    // UTF-8 is decoded by decodeText (TextDecoding.h).
+    // named pipe), or larger than quadtext::maximumFileBytes. Text that is
+    // not UTF-8 is decoded by decodeText (quadtext::linesOfFile).
     static std::shared_ptr<QuadDataFile> openQuadFile(const std::filesystem::path& file);
 
     // Parses the lines (quadtext::parse). A header that is not one of the
@@ -68,11 +63,12 @@ public:
     // The linearization export's save panel for the text quadText made of
     // `curves`.
     //
-    // Both saves offer the text only when the program's own reader gives
-    // back this file's header and channel lines and the curves as written
+    // Both saves offer the text only when the program's own open takes it
+    // (its size limit, its decoding, its reader) and gives back this file's
+    // header and channel lines and the curves as written
     // (quadtext::readBackFault): a file saved is one that opens again.
-    // Otherwise nothing is written and the save error alert says what would
-    // not read back.
+    // Otherwise no panel opens, nothing is written and the save error alert
+    // says why.
     void saveQuadText(std::string text, const Curves& curves) const;
 };
 

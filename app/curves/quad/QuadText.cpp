@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/curves/core/MessageText.h"
+#include "platform/FileIO.h"
 #include "platform/NumberText.h"
 
 namespace curves::quadtext {
@@ -183,6 +184,40 @@ std::optional<std::string> curveFault(const std::string& name, const std::vector
     return std::nullopt;
 }
 
+// Why a file of `bytes` would not open: it is larger than the open takes.
+// The notes are named when they alone are what the file cannot hold: they
+// are the one part of a file the user writes at will.
+std::string sizeFault(std::size_t bytes, const std::vector<std::string>& lines) {
+    std::string fault = "it would be " + platform::sizeText(bytes) + ", too large to open again (more than " +
+                        platform::sizeText(maximumFileBytes) + ").";
+    std::size_t notes = 0;
+    for (std::size_t i = 1; i < lines.size() && !isChannelMarker(lines[i]); ++i) notes += lines[i].size() + 1;
+    if (bytes <= maximumFileBytes + notes)
+        fault += " The notes are too long to keep in the file: shorten them and save again.";
+    return fault;
+}
+
+// Why the lines would not read back to what was written.
+std::optional<std::string> contentFault(const std::vector<std::string>& lines, std::string_view header,
+                                        const std::vector<std::string>& inkList, const Curves& curves) {
+    const auto parsed = parse(lines);
+    if (const auto* error = std::get_if<ParseError>(&parsed)) return "it would not open again. " + error->reason;
+    const auto& read = std::get<Contents>(parsed);
+    if (read.header != withoutTrailingBlanks(header))
+        return "its first line would be \"" + read.header + "\", not \"" + std::string(header) + "\".";
+    if (read.inkList.size() != inkList.size())
+        return "it would hold " + std::to_string(read.inkList.size()) + " channels, not " +
+               std::to_string(inkList.size()) + ".";
+    const std::vector<double> none;
+    for (std::size_t ink = 0; ink < inkList.size(); ++ink) {
+        if (read.inkList[ink] != withoutTrailingBlanks(inkList[ink]))
+            return "the channel line \"" + inkList[ink] + "\" would be \"" + read.inkList[ink] + "\".";
+        if (auto fault = curveFault(inkList[ink], read.curves[ink], ink < curves.size() ? curves[ink] : none))
+            return fault;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::vector<std::string> linesFromText(std::string_view text) {
@@ -197,6 +232,11 @@ std::vector<std::string> linesFromText(std::string_view text) {
             lines.back() += c;
     }
     return lines;
+}
+
+FileLines linesOfFile(std::string_view bytes) {
+    auto decoded = decodeText(bytes);
+    return {linesFromText(decoded.text), decoded.encoding};
 }
 
 int inkCountOfHeader(std::string_view headerLine) {
@@ -309,21 +349,9 @@ std::string write(std::string_view header, std::string_view notes, const std::ve
 
 std::optional<std::string> readBackFault(std::string_view text, std::string_view header,
                                          const std::vector<std::string>& inkList, const Curves& curves) {
-    const auto parsed = parse(linesFromText(text));
-    if (const auto* error = std::get_if<ParseError>(&parsed)) return "it would not open again. " + error->reason;
-    const auto& read = std::get<Contents>(parsed);
-    if (read.header != withoutTrailingBlanks(header))
-        return "its first line would be \"" + read.header + "\", not \"" + std::string(header) + "\".";
-    if (read.inkList.size() != inkList.size())
-        return "it would hold " + std::to_string(read.inkList.size()) + " channels, not " +
-               std::to_string(inkList.size()) + ".";
-    const std::vector<double> none;
-    for (std::size_t ink = 0; ink < inkList.size(); ++ink) {
-        if (read.inkList[ink] != withoutTrailingBlanks(inkList[ink]))
-            return "the channel line \"" + inkList[ink] + "\" would be \"" + read.inkList[ink] + "\".";
-        if (auto fault = curveFault(inkList[ink], read.curves[ink], ink < curves.size() ? curves[ink] : none))
-            return fault;
-    }
+    const auto lines = linesOfFile(text).lines;
+    if (text.size() > maximumFileBytes) return sizeFault(text.size(), lines);
+    if (auto fault = contentFault(lines, header, inkList, curves)) return "read back, " + *fault;
     return std::nullopt;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "app/curves/core/TextDecoding.h"
 
 namespace curves::quadtext {
 
@@ -18,10 +21,24 @@ inline constexpr std::size_t channelLength = 256;
 // The largest quad value; the smallest is 0.
 inline constexpr int maximumValue = 65535;
 
+// The largest .quad file the program opens. Real files are 5 to 20 kB (10
+// channels of 256 short lines and a few notes); larger files are refused
+// rather than read and split into lines, and no save writes one
+// (readBackFault).
+inline constexpr std::size_t maximumFileBytes = std::size_t{1} << 20;
+
 // The lines of .quad text: a leading byte-order mark dropped, carriage
 // returns removed, split at line feeds (a final line feed gives a last empty
 // line).
 std::vector<std::string> linesFromText(std::string_view text);
+
+// The lines of a .quad file's bytes as the program opens them: decoded in
+// their own encoding (decodeText), then split by linesFromText.
+struct FileLines {
+    std::vector<std::string> lines;
+    TextEncoding encoding = TextEncoding::utf8;
+};
+FileLines linesOfFile(std::string_view bytes);
 
 // The ink count of one of the eight known header lines; 0 for any other line.
 // Blanks after the line's text are ignored.
@@ -85,10 +102,13 @@ std::string notesBlock(const std::optional<std::string>& notes);
 // to 0 to 65535; NaN is written as 0.
 std::string valueText(double value);
 
-// Why `text`, read back by parse, would not give the header, the channel name
-// lines and the curves it was written from (as written: valueText's whole
-// units, 0 for a missing value; blanks after a line ignored, as the reader
-// ignores them), completing "read back, ..."; nothing when it would.
+// Why `text`, saved as a file, would not open again as the program opens
+// one (larger than maximumFileBytes; lines of linesOfFile that parse
+// refuses), or would not give the header, the channel name lines and the
+// curves it was written from (as written: valueText's whole units, 0 for a
+// missing value; blanks after a line ignored, as the reader ignores them);
+// nothing when it opens to them. The reason completes "The file was not
+// saved: ...".
 std::optional<std::string> readBackFault(std::string_view text, std::string_view header,
                                          const std::vector<std::string>& inkList, const Curves& curves);
 
