@@ -114,11 +114,16 @@ void QuadCurveEditorView::updateOutputCurve() {
     }
 }
 
+bool QuadCurveEditorView::isEditedPointAnEnd() const {
+    return editingCurrentPoint == 0 || editingCurrentPoint == inputCurveValues.size() - 1;
+}
+
 void QuadCurveEditorView::mouseDown(QPointF location, Qt::KeyboardModifiers) {
     letGo();
     editingCurrentPoint = pressedPointIndex(toView(inputCurveValues), location);
     if (isEditedIndexValid()) {
         activePoint = inputCurveValues[editingCurrentPoint];
+        heldFrom_ = activePoint;
         // Only a press on a point can drag it; one beside the points
         // chooses the nearest across without taking hold of it.
         if (pointsHit({activePoint}, location).size() == 1) holdForDrag(location, activePoint);
@@ -142,12 +147,15 @@ void QuadCurveEditorView::mouseUp(QPointF location) {
     letGo();
     if (!dragged || !to) return;
     const bool outside = location.x() < 0 || location.x() > maxX() || location.y() < 0 || location.y() > maxY();
-    if (outside) {
+    if (!outside) {
+        moveEditedPoint(*to);
+    } else if (isEditedIndexValid() && isEditedPointAnEnd()) {
+        // An end point is not removed: dropped outside, it goes back.
+        moveEditedPoint(heldFrom_);
+    } else {
         if (isEditedIndexValid()) inputCurveValues.removeAt(editingCurrentPoint);
         activePoint = isEditedIndexValid() ? inputCurveValues[editingCurrentPoint] : QPointF(0, 0);
         update();
-    } else {
-        moveEditedPoint(*to);
     }
 }
 
@@ -182,15 +190,11 @@ void QuadCurveEditorView::keyDown(EditorKey key, bool shift) {
         }
         break;
     case EditorKey::removePoint:
-        if (!isEditedIndexValid()) return;
+        // Only an inner point goes, and the point after it, at worst the
+        // end, is chosen in its place.
+        if (!isEditedIndexValid() || isEditedPointAnEnd()) return;
         inputCurveValues.removeAt(editingCurrentPoint);
-        if (isEditedIndexValid()) {
-            activePoint = inputCurveValues[editingCurrentPoint];
-        } else {
-            activePoint = {0, 0};
-            inputCurveValues.push_back({0, 0});
-            setPoint(0, 0, 0);
-        }
+        activePoint = inputCurveValues[editingCurrentPoint];
         break;
     case EditorKey::right: moveEditedPoint(nudged(activePoint, {step, 0})); break;
     case EditorKey::left: moveEditedPoint(nudged(activePoint, {-step, 0})); break;
