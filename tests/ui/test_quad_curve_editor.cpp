@@ -152,7 +152,8 @@ TEST_F(QuadCurveEditorTest, ARightClickAddsAPointInXOrderKeepingTheOlderOneAtThe
     editor.inputCurveValues = channel({{0, 0}, {255, 200}});
     uitest::click(&editor, fromYUp(&editor, {60, 40}), Qt::RightButton);
     EXPECT_EQ(editor.inputCurveValues, channel({{0, 0}, {60, 40}, {255, 200}}));
-    uitest::click(&editor, fromYUp(&editor, {60, 90}), Qt::RightButton);
+    for (const QPointF at : {QPointF(60, 90), QPointF(-4, 40), QPointF(259, 40)}) // beside the view: no new end
+        uitest::click(&editor, fromYUp(&editor, at), Qt::RightButton);
     EXPECT_EQ(editor.inputCurveValues, channel({{0, 0}, {60, 40}, {255, 200}}));
 }
 

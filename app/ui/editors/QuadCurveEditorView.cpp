@@ -165,6 +165,9 @@ void QuadCurveEditorView::pointsPutBack() {
 }
 
 void QuadCurveEditorView::rightMouseUp(QPointF location) {
+    // A point left or right of the view would become an end in place of
+    // the one at the edge.
+    if (location.x() < 0 || location.x() > maxX()) return;
     const QPointF at = toUnits(location);
     addPoint(at.x(), at.y());
 }
