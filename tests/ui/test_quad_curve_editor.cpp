@@ -212,6 +212,8 @@ TEST_F(QuadCurveEditorTest, AnEmptyListOrAnIndexPastItIsHandledSafely) {
     EXPECT_EQ(editor.inputCurveValues.size(), 2);
     editor.setPoint(4, 10, 20);
     EXPECT_EQ(editor.inputCurveValues[0], QPointF(10, 20)) << "past the end point 0 moves";
+    editor.inputCurveValues = editor.loadQuadCurve(std::vector<double>(256, 9)).first + QVector<QPointF>{{0, 0}};
+    EXPECT_EQ(editor.editedChannel(), std::vector<double>(256, 9)) << "points out of order: the channel as loaded";
 }
 
 // The channel is loaded, kept and handed back in its own units, whatever the

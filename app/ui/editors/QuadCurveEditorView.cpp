@@ -83,9 +83,17 @@ bool QuadCurveEditorView::keepsLoadedValue(int k, double input) const {
            loadedPoints_[loaded + 1] == points[k + 1];
 }
 
+bool QuadCurveEditorView::pointsMakeACurve() const {
+    if (inputCurveValues.size() < 2) return false;
+    for (int i = 1; i < inputCurveValues.size(); ++i)
+        if (!(inputCurveValues[i].x() > inputCurveValues[i - 1].x())) return false;
+    return true;
+}
+
 std::vector<double> QuadCurveEditorView::editedChannel() const {
-    if (inputCurveValues.isEmpty())
-        return loadedChannel_.size() == channelLength ? loadedChannel_ : std::vector<double>{};
+    // Points that make no curve hand back the channel as loaded, never the
+    // flat line a spline read through them would give.
+    if (!pointsMakeACurve()) return loadedChannel_.size() == channelLength ? loadedChannel_ : std::vector<double>{};
     std::vector<curves::point> points;
     for (const QPointF& p : inputCurveValues) points.push_back({p.x(), p.y()});
     const curves::SplineThroughPoints curve(points);

@@ -74,7 +74,9 @@ public:
     void updateOutputCurve();
     // The 256 values drawn and handed back: the channel last loaded where
     // its points stand as loaded, the curve through the points elsewhere
-    // (everywhere without a channel); empty with neither points nor channel.
+    // (everywhere without a channel). Points that make no curve (fewer than
+    // two, or not in rising input order) give the channel as loaded, or
+    // nothing without one.
     std::vector<double> editedChannel() const;
 
     // Whole-curve edits.
@@ -104,6 +106,7 @@ protected:
 private:
     bool isEditedIndexValid() const;
     bool isEditedPointAnEnd() const;
+    bool pointsMakeACurve() const;
     // Whether the channel's own value holds at an input: the input lies on a
     // point standing as loaded, or between two such points that were
     // neighbours when loaded. `k` is the last point at or before the input.
