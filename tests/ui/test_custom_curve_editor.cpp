@@ -451,10 +451,17 @@ TEST_F(CustomCurveEditorTest, OptionTurnsAcceptAndFinishIntoCancel) {
 
 TEST_F(CustomCurveEditorTest, FinishHandsTheSetBackAndResetsCancelHandsNothing) {
     // Opened and finished with no change, however often, also with a channel
-    // chosen and accepted as it was shown: the set as given.
-    for (int round = 0; round < 3; ++round) {
+    // chosen and accepted as it was shown, or after Delete, Backspace and a
+    // drop outside the editor on an end point (255, then 0): the set as given.
+    for (int round = 0; round < 5; ++round) {
         open(round == 0 ? presentedCurves() : delegate.received.back(), {"# K Curve", "# C Curve"});
-        if (round > 0) chooseChannel(round - 1);
+        if (round > 0) chooseChannel((round - 1) % 2);
+        if (round > 2) {
+            const QPointF end = uitest::fromYUp(editor, editor->toView(editor->inputCurveValues[round == 3 ? 22 : 0]));
+            const QPointF out = end + QPointF(round == 3 ? 30 : -30, 0);
+            uitest::click(editor, end), uitest::key(editor, Qt::Key_Delete), uitest::key(editor, Qt::Key_Backspace);
+            uitest::press(editor, end), uitest::drag(editor, out), uitest::release(editor, out);
+        }
         if (round > 0) accept->click();
         finish->click();
     }

@@ -152,7 +152,8 @@ TEST_F(QuadCurveEditorTest, ARightClickAddsAPointInXOrderKeepingTheOlderOneAtThe
     editor.inputCurveValues = channel({{0, 0}, {255, 200}});
     uitest::click(&editor, fromYUp(&editor, {60, 40}), Qt::RightButton);
     EXPECT_EQ(editor.inputCurveValues, channel({{0, 0}, {60, 40}, {255, 200}}));
-    uitest::click(&editor, fromYUp(&editor, {60, 90}), Qt::RightButton);
+    for (const QPointF at : {QPointF(60, 90), QPointF(-4, 40), QPointF(259, 40)}) // beside the view: no new end
+        uitest::click(&editor, fromYUp(&editor, at), Qt::RightButton);
     EXPECT_EQ(editor.inputCurveValues, channel({{0, 0}, {60, 40}, {255, 200}}));
 }
 
@@ -179,8 +180,8 @@ TEST_F(QuadCurveEditorTest, KeysSelectNudgeAndDeletePoints) {
         {Qt::Key_Down, Qt::ShiftModifier, 1, {{0, 0}, {110, 71}, {255, 200}}},
         {Qt::Key_Left, Qt::NoModifier, 1, {{0, 0}, {109, 71}, {255, 200}}},
         {Qt::Key_Delete, Qt::NoModifier, 1, {{0, 0}, {255, 200}}},
-        // Deleting the last point appends the origin and moves point 0 there.
-        {Qt::Key_Backspace, Qt::NoModifier, 1, {{0, 0}, {0, 0}}},
+        // The end point stays: Delete and Backspace remove only inner points.
+        {Qt::Key_Backspace, Qt::NoModifier, 1, {{0, 0}, {255, 200}}},
     };
     for (const auto& step : steps) {
         uitest::key(&editor, step.key, step.modifiers);
@@ -211,6 +212,8 @@ TEST_F(QuadCurveEditorTest, AnEmptyListOrAnIndexPastItIsHandledSafely) {
     EXPECT_EQ(editor.inputCurveValues.size(), 2);
     editor.setPoint(4, 10, 20);
     EXPECT_EQ(editor.inputCurveValues[0], QPointF(10, 20)) << "past the end point 0 moves";
+    editor.inputCurveValues = editor.loadQuadCurve(std::vector<double>(256, 9)).first + QVector<QPointF>{{0, 0}};
+    EXPECT_EQ(editor.editedChannel(), std::vector<double>(256, 9)) << "points out of order: the channel as loaded";
 }
 
 // The channel is loaded, kept and handed back in its own units, whatever the
@@ -276,14 +279,23 @@ TEST_F(QuadCurveEditorTest, AnEditChangesTheChannelOnlyBetweenThePointsNeighbour
     for (std::size_t i = 1; i < 256; ++i) curve[i] = 7390 + 150.0 * i - (i >= 197 ? 3479 : 0);
     const auto at = [&](int input, double up = 0) { return QPointF(input, curve[input] / 255 + up); };
     const auto click = [&](QPointF to, auto button) { uitest::click(&editor, fromYUp(&editor, to), button); };
+    const auto keysOn = [&](int input, auto... k) { click(at(input), Qt::LeftButton), (uitest::key(&editor, k), ...); };
+    const auto dropOut = [&](int input, QPointF to) { press(at(input)), drag(to), release(to); };
+    const int del = Qt::Key_Delete, back = Qt::Key_Backspace;
     const std::tuple<std::function<void()>, int, int, int, double> cases[] = {
         {[&] { press(at(72)), drag(at(72, 20)), release(at(72, 20)); }, 60, 72, 84, curve[72] + 5100},
         {[&] { click(at(180), Qt::LeftButton), uitest::key(&editor, Qt::Key_Up); }, 168, 180, 192, curve[180] + 255},
         {[&] { click(at(30, 20), Qt::RightButton); }, 24, 30, 36, curve[30] + 5100},
         {[&] { click(at(204), Qt::LeftButton), uitest::key(&editor, Qt::Key_Delete); }, 192, 204, 216, NAN},
+        // The ends stay: Deletes from 216 walk on to the end and stop there; on an end, keys or a drop change nothing.
+        {[&] { keysOn(216, del, del, del, del, del); }, 204, 255, 255, curve[255]},
+        {[&] { keysOn(255, del), keysOn(255, back, del); }, 255, 255, 255, curve[255]},
+        {[&] { keysOn(0, back), keysOn(0, del, back); }, 0, 0, 0, curve[0]},
+        {[&] { dropOut(255, QPointF(275, 100)), dropOut(0, QPointF(-5, -40)); }, 0, 0, 0, curve[0]},
     };
+    int n = 0;
     for (const auto& [edit, from, input, to, value] : cases) {
-        SCOPED_TRACE(input);
+        SCOPED_TRACE(testing::Message() << "row " << n++ << " at " << input);
         editor.inputCurveValues = editor.loadQuadCurve(curve).first;
         edit();
         const std::vector<double> edited = editor.editedChannel();

@@ -83,9 +83,17 @@ bool QuadCurveEditorView::keepsLoadedValue(int k, double input) const {
            loadedPoints_[loaded + 1] == points[k + 1];
 }
 
+bool QuadCurveEditorView::pointsMakeACurve() const {
+    if (inputCurveValues.size() < 2) return false;
+    for (int i = 1; i < inputCurveValues.size(); ++i)
+        if (!(inputCurveValues[i].x() > inputCurveValues[i - 1].x())) return false;
+    return true;
+}
+
 std::vector<double> QuadCurveEditorView::editedChannel() const {
-    if (inputCurveValues.isEmpty())
-        return loadedChannel_.size() == channelLength ? loadedChannel_ : std::vector<double>{};
+    // Points that make no curve hand back the channel as loaded, never the
+    // flat line a spline read through them would give.
+    if (!pointsMakeACurve()) return loadedChannel_.size() == channelLength ? loadedChannel_ : std::vector<double>{};
     std::vector<curves::point> points;
     for (const QPointF& p : inputCurveValues) points.push_back({p.x(), p.y()});
     const curves::SplineThroughPoints curve(points);
@@ -114,11 +122,16 @@ void QuadCurveEditorView::updateOutputCurve() {
     }
 }
 
+bool QuadCurveEditorView::isEditedPointAnEnd() const {
+    return editingCurrentPoint == 0 || editingCurrentPoint == inputCurveValues.size() - 1;
+}
+
 void QuadCurveEditorView::mouseDown(QPointF location, Qt::KeyboardModifiers) {
     letGo();
     editingCurrentPoint = pressedPointIndex(toView(inputCurveValues), location);
     if (isEditedIndexValid()) {
         activePoint = inputCurveValues[editingCurrentPoint];
+        heldFrom_ = activePoint;
         // Only a press on a point can drag it; one beside the points
         // chooses the nearest across without taking hold of it.
         if (pointsHit({activePoint}, location).size() == 1) holdForDrag(location, activePoint);
@@ -142,12 +155,15 @@ void QuadCurveEditorView::mouseUp(QPointF location) {
     letGo();
     if (!dragged || !to) return;
     const bool outside = location.x() < 0 || location.x() > maxX() || location.y() < 0 || location.y() > maxY();
-    if (outside) {
+    if (!outside) {
+        moveEditedPoint(*to);
+    } else if (isEditedIndexValid() && isEditedPointAnEnd()) {
+        // An end point is not removed: dropped outside, it goes back.
+        moveEditedPoint(heldFrom_);
+    } else {
         if (isEditedIndexValid()) inputCurveValues.removeAt(editingCurrentPoint);
         activePoint = isEditedIndexValid() ? inputCurveValues[editingCurrentPoint] : QPointF(0, 0);
         update();
-    } else {
-        moveEditedPoint(*to);
     }
 }
 
@@ -157,6 +173,9 @@ void QuadCurveEditorView::pointsPutBack() {
 }
 
 void QuadCurveEditorView::rightMouseUp(QPointF location) {
+    // A point left or right of the view would become an end in place of
+    // the one at the edge.
+    if (location.x() < 0 || location.x() > maxX()) return;
     const QPointF at = toUnits(location);
     addPoint(at.x(), at.y());
 }
@@ -182,15 +201,11 @@ void QuadCurveEditorView::keyDown(EditorKey key, bool shift) {
         }
         break;
     case EditorKey::removePoint:
-        if (!isEditedIndexValid()) return;
+        // Only an inner point goes, and the point after it, at worst the
+        // end, is chosen in its place.
+        if (!isEditedIndexValid() || isEditedPointAnEnd()) return;
         inputCurveValues.removeAt(editingCurrentPoint);
-        if (isEditedIndexValid()) {
-            activePoint = inputCurveValues[editingCurrentPoint];
-        } else {
-            activePoint = {0, 0};
-            inputCurveValues.push_back({0, 0});
-            setPoint(0, 0, 0);
-        }
+        activePoint = inputCurveValues[editingCurrentPoint];
         break;
     case EditorKey::right: moveEditedPoint(nudged(activePoint, {step, 0})); break;
     case EditorKey::left: moveEditedPoint(nudged(activePoint, {-step, 0})); break;

@@ -17,6 +17,12 @@ namespace appui {
 // the last point Tab moves on to the window's next control). The channel
 // is drawn over a 10 x 10 grid, optionally over the points as loaded in grey.
 //
+// The two end points hold the channel's ends: they move up and down but keep
+// their inputs, and neither Delete nor a drop outside the view removes them
+// (Delete on one does nothing; one dropped outside goes back to where the
+// press found it). So the points always make a curve from input 0 to 255,
+// and a key or a drag never leaves a channel without one.
+//
 // Every point here (the control points, the original curve, the step points
 // and the active point) is in channel units: input 0 to 255, output 0 to
 // 65535. The view's size only draws them; the curve handed back is the same
@@ -68,7 +74,9 @@ public:
     void updateOutputCurve();
     // The 256 values drawn and handed back: the channel last loaded where
     // its points stand as loaded, the curve through the points elsewhere
-    // (everywhere without a channel); empty with neither points nor channel.
+    // (everywhere without a channel). Points that make no curve (fewer than
+    // two, or not in rising input order) give the channel as loaded, or
+    // nothing without one.
     std::vector<double> editedChannel() const;
 
     // Whole-curve edits.
@@ -97,6 +105,8 @@ protected:
 
 private:
     bool isEditedIndexValid() const;
+    bool isEditedPointAnEnd() const;
+    bool pointsMakeACurve() const;
     // Whether the channel's own value holds at an input: the input lies on a
     // point standing as loaded, or between two such points that were
     // neighbours when loaded. `k` is the last point at or before the input.
@@ -107,6 +117,8 @@ private:
     // The channel last loaded and the points it gave.
     std::vector<double> loadedChannel_;
     QVector<QPointF> loadedPoints_;
+    // Where the point the press took hold of stood.
+    QPointF heldFrom_;
 };
 
 } // namespace appui
