@@ -179,7 +179,7 @@ void CustomCurveEditorVC::showBentSet() {
 void CustomCurveEditorVC::standSlidersAtNeutral() {
     gammaAdjustment = 1;
     gammaSlider->setValue(static_cast<int>(gammaSliderScale));
-    gammaLabel->setText(twoDecimals(1));
+    gammaLabel->setText(twoDecimals(2 - gammaAdjustment));
     boost.boostInput = 0;
     boostSlider->setValue(0);
 }
@@ -192,11 +192,10 @@ void CustomCurveEditorVC::showBoostedEndValue() {
 void CustomCurveEditorVC::curveNameSelected(int index) {
     if (index < 0 || index >= curveNameList->count()) return;
     const auto channel = static_cast<std::size_t>(index);
-    if (channel >= manualQuadInput.size()) return;
+    if (channel >= manualQuadOutput.size()) return;
     // The channel being edited, chosen again, is already open: loading it
     // anew would drop the edit.
     if (isEditingChannel() && index == currentlyEditingCurve) return;
-    if (channel >= manualQuadOutput.size()) return;
     acceptEditButton->show();
     ui_->quadCurveGraphPlace->hide();
     quadEditor->show();
@@ -237,13 +236,12 @@ void CustomCurveEditorVC::acceptEditPressed() {
         // nothing: the set carries each bend once, and Accept changes no
         // channel but the one redrawn. The values drawn anew are rounded to
         // whole units; those the edit left as loaded stay as they are.
-        manualQuadInput = manualQuadOutput;
-        const std::vector<double>& loaded = manualQuadOutput[index];
+        auto& channel = manualQuadOutput[index];
         std::vector<double> edited = outputQuadChannelValues;
         for (std::size_t i = 0; i < edited.size(); ++i)
-            if (i >= loaded.size() || edited[i] != loaded[i]) edited[i] = std::round(edited[i]);
-        manualQuadInput[index] = std::move(edited);
-        manualQuadOutput = manualQuadInput;
+            if (i >= channel.size() || edited[i] != channel[i]) edited[i] = std::round(edited[i]);
+        channel = std::move(edited);
+        manualQuadInput = manualQuadOutput;
         standSlidersAtNeutral();
         recomputeInkSum();
         showOutput();

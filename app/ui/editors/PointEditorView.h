@@ -110,6 +110,8 @@ protected:
     std::optional<QPointF> draggedTo(QPointF location);
     bool dragging() const { return drag_.dragging(); }
     void letGo() { drag_.release(); }
+    // The control points as the left button's last press found them.
+    const QVector<QPointF>& pointsAtPress() const { return pointsAtPress_; }
     // A point (units) moved by a step of view units: a nudge moves the point
     // on the screen by the same step whatever the view's size.
     QPointF nudged(QPointF units, QPointF viewStep) const { return toUnits(toView(units) + viewStep); }

@@ -131,7 +131,6 @@ void QuadCurveEditorView::mouseDown(QPointF location, Qt::KeyboardModifiers) {
     editingCurrentPoint = pressedPointIndex(toView(inputCurveValues), location);
     if (isEditedIndexValid()) {
         activePoint = inputCurveValues[editingCurrentPoint];
-        heldFrom_ = activePoint;
         // Only a press on a point can drag it; one beside the points
         // chooses the nearest across without taking hold of it.
         if (pointsHit({activePoint}, location).size() == 1) holdForDrag(location, activePoint);
@@ -158,8 +157,10 @@ void QuadCurveEditorView::mouseUp(QPointF location) {
     if (!outside) {
         moveEditedPoint(*to);
     } else if (isEditedIndexValid() && isEditedPointAnEnd()) {
-        // An end point is not removed: dropped outside, it goes back.
-        moveEditedPoint(heldFrom_);
+        // An end point is not removed: dropped outside, it goes back, as
+        // Escape would put it.
+        inputCurveValues = pointsAtPress();
+        pointsPutBack();
     } else {
         if (isEditedIndexValid()) inputCurveValues.removeAt(editingCurrentPoint);
         activePoint = isEditedIndexValid() ? inputCurveValues[editingCurrentPoint] : QPointF(0, 0);

@@ -117,8 +117,6 @@ private:
     // The channel last loaded and the points it gave.
     std::vector<double> loadedChannel_;
     QVector<QPointF> loadedPoints_;
-    // Where the point the press took hold of stood.
-    QPointF heldFrom_;
 };
 
 } // namespace appui
