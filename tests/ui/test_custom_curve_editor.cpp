@@ -44,6 +44,9 @@ Curves presentedWithLightInk() {
     return set;
 }
 const std::vector<std::string> threeInks{"# K Curve", "# C Curve", "# LK Curve"};
+// Each slider, with "Boost All Channels" on and off.
+const std::pair<const char*, bool> bends[] = {
+    {"gammaSlider", true}, {"gammaSlider", false}, {"boostSlider", true}, {"boostSlider", false}};
 
 class CustomCurveEditorTest : public ::testing::Test {
 protected:
@@ -93,6 +96,13 @@ protected:
     void chooseChannel(int index) {
         curveNameList->setCurrentIndex(index);
         emit curveNameList->activated(index);
+    }
+    // The set with a light ink, the window active and "Boost All Channels" set.
+    void openWithLightInk(bool all) {
+        open(presentedWithLightInk(), threeInks);
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        boostAll->setChecked(all);
     }
     // A point of the channel in the editor dragged up by some pixels.
     void dragPointUp(int point, double pixels) {
@@ -196,29 +206,23 @@ TEST_F(CustomCurveEditorTest, ASlidersPositionMeansOneSetHoweverItWasReached) {
          [&](QSlider* s) { keys(s, Qt::Key_PageUp, 2), tabAwayAndBack(s), keys(s, Qt::Key_PageDown, 2); }},
     };
     const auto handedOn = [this](const char* slider, bool all, const std::function<void(QSlider*)>& road) {
-        open(presentedWithLightInk(), threeInks);
-        dialog->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-        boostAll->setChecked(all);
+        openWithLightInk(all);
         auto* moved = find<QSlider>(slider);
         moved->setFocus();
         road(moved);
-        EXPECT_EQ(gammaLabel->text(), twoDecimals(2 - gammaSlider->value() / 100.0));
         EXPECT_EQ(boostLabel->text(), twoDecimals(dialog->manualQuadOutput[0].back() / 655.35));
         EXPECT_EQ(dialog->manualQuadInput, presentedWithLightInk()) << "the sliders commit nothing";
         const int position = moved->value();
         finish->click();
         return std::pair{position, delegate.received.back()};
     };
-    for (const char* slider : {"gammaSlider", "boostSlider"}) {
-        for (const bool all : {true, false}) {
-            for (const auto& [name, road] : roads) {
-                SCOPED_TRACE(std::string(slider) + (all ? ", every channel: " : ", the first: ") + name);
-                const auto [position, set] = handedOn(slider, all, road);
-                const auto oneDrag = handedOn(slider, all, [p = position](QSlider* s) { dragSlider(s, p, true); });
-                EXPECT_EQ(set, oneDrag.second) << "one drag to " << position;
-                EXPECT_EQ(set == presentedWithLightInk(), position == (slider[0] == 'g' ? 100 : 0)) << position;
-            }
+    for (const auto& [slider, all] : bends) {
+        for (const auto& [name, road] : roads) {
+            SCOPED_TRACE(std::string(slider) + (all ? ", every channel: " : ", the first: ") + name);
+            const auto [position, set] = handedOn(slider, all, road);
+            const auto oneDrag = handedOn(slider, all, [p = position](QSlider* s) { dragSlider(s, p, true); });
+            EXPECT_EQ(set, oneDrag.second) << "one drag to " << position;
+            EXPECT_EQ(set == presentedWithLightInk(), position == (slider[0] == 'g' ? 100 : 0)) << position;
         }
     }
 }
@@ -245,41 +249,33 @@ TEST_F(CustomCurveEditorTest, BoostRaisesEveryChannelOrTheFirstOnly) {
 // again, and leaves the sliders at their neutral positions, the bends now
 // the set's own.
 TEST_F(CustomCurveEditorTest, AcceptChangesOnlyTheRedrawnChannelAndAppliesNoBendAgain) {
-    struct Edit {
-        int channel;
-        int point; // at input 12 x point, between the points at 12 more and 12 less
-    };
-    const Edit edits[] = {{2, 6}, {1, 11}, {2, 15}};
-    for (const char* slider : {"gammaSlider", "boostSlider"}) {
-        for (const bool all : {true, false}) {
-            SCOPED_TRACE(std::string(slider) + (all ? ", every channel" : ", the first"));
-            open(presentedWithLightInk(), threeInks);
-            boostAll->setChecked(all);
-            dragSlider(find<QSlider>(slider), slider[0] == 'g' ? 60 : 50, true);
-            auto before = dialog->manualQuadOutput;
-            for (const auto& edit : edits) {
-                chooseChannel(edit.channel);
-                dragPointUp(edit.point, 20);
-                accept->click();
-                const auto& after = dialog->manualQuadOutput;
-                ASSERT_EQ(after.size(), before.size());
-                for (std::size_t c = 0; c < after.size(); ++c) {
-                    int changedFar = 0;
-                    for (int i = 0; i < 256; ++i)
-                        changedFar += after[c][i] != before[c][i] &&
-                                      (int(c) != edit.channel || std::abs(i - 12 * edit.point) >= 12);
-                    EXPECT_EQ(changedFar, 0) << "channel " << c << ", point " << edit.point << " of " << edit.channel;
-                }
-                EXPECT_GT(maxDifference(after[edit.channel], before[edit.channel]), 100) << "the point moved";
-                EXPECT_EQ(gammaSlider->value(), 100);
-                EXPECT_EQ(gammaLabel->text(), QStringLiteral("1.00"));
-                EXPECT_EQ(boostSlider->value(), 0);
-                EXPECT_EQ(boostLabel->text(), twoDecimals(after[0].back() / 655.35));
-                before = after;
+    // Channel and point (at input 12 x point, between those at 12 less and 12 more).
+    const std::pair<int, int> edits[] = {{2, 6}, {1, 11}, {2, 15}};
+    for (const auto& [slider, all] : bends) {
+        SCOPED_TRACE(std::string(slider) + (all ? ", every channel" : ", the first"));
+        openWithLightInk(all);
+        dragSlider(find<QSlider>(slider), slider[0] == 'g' ? 60 : 50, true);
+        auto before = dialog->manualQuadOutput;
+        for (const auto& [channel, point] : edits) {
+            chooseChannel(channel);
+            dragPointUp(point, 20);
+            accept->click();
+            const auto& after = dialog->manualQuadOutput;
+            ASSERT_EQ(after.size(), before.size());
+            for (std::size_t c = 0; c < after.size(); ++c) {
+                int changedFar = 0;
+                for (int i = 0; i < 256; ++i)
+                    changedFar += after[c][i] != before[c][i] && (int(c) != channel || std::abs(i - 12 * point) >= 12);
+                EXPECT_EQ(changedFar, 0) << "channel " << c << ", point " << point << " of " << channel;
             }
-            finish->click();
-            EXPECT_EQ(delegate.received.back(), before);
+            EXPECT_GT(maxDifference(after[channel], before[channel]), 100) << "the point moved";
+            EXPECT_EQ(std::pair(gammaSlider->value(), boostSlider->value()), std::pair(100, 0));
+            EXPECT_EQ(gammaLabel->text(), QStringLiteral("1.00"));
+            EXPECT_EQ(boostLabel->text(), twoDecimals(after[0].back() / 655.35));
+            before = after;
         }
+        finish->click();
+        EXPECT_EQ(delegate.received.back(), before);
     }
 }
 

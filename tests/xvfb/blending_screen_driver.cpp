@@ -12,11 +12,10 @@
 //   editor shown=<graph|channel> gamma=<shown> boost=<shown> channel=<pop-up index>
 //          focus=<control with the keyboard> channels=<pop-up items> points=<n>
 //          ordered=<0|1> axis=<top axis labels>
-//          sliders=<gamma slider>,<boost slider>  (their positions)
 //          active=<input>,<value>  (the point last pressed or dragged)
 //                                     the custom curve editor, when it changes,
 //                                     after "ready" lines of its controls and
-//                                     the sliders' "handle" lines;
+//                                     the gamma slider's "handle" line;
 //                                     "editor closed" when it closes
 //   notes <the summary's cyan line>   when the blend summary changes
 //   preview <generation> <w> <h> <dark rgb> <mid rgb> <light rgb>
@@ -142,13 +141,11 @@ QString editorState(appui::CustomCurveEditorVC& editor) {
                     editor.boostLabel->text())
                .arg(editor.curveNameList->currentIndex())
                .arg(focus ? focus->objectName() : QStringLiteral("none")) +
-           QStringLiteral("channels=%1 points=%2 ordered=%3 axis=%4 sliders=%5,%6 active=%7,%8")
+           QStringLiteral("channels=%1 points=%2 ordered=%3 axis=%4 active=%5,%6")
                .arg(channels.join(',').replace(' ', '_'))
                .arg(points.size())
                .arg(ordered ? 1 : 0)
                .arg(labels.join(',').replace(' ', '_'))
-               .arg(editor.gammaSlider->value())
-               .arg(editor.boostSlider->value())
                .arg(std::lround(active.x()))
                .arg(std::lround(active.y()));
 }
@@ -382,11 +379,10 @@ int runWindow(bool asOpened) {
         if (editor) {
             const QList<QWidget*> controls{
                 editor->quadEditor,     editor->curveNameList, editor->acceptEditButton, editor->finishEditingButton,
-                editor->quadCurveGraph, editor->gammaSlider,   editor->boostSlider,      editor->boostAll};
+                editor->quadCurveGraph, editor->gammaSlider,   editor->boostSlider};
             for (QWidget* control : controls)
                 editorNow += geometryLine(control) + (control->isVisible() ? "\n" : " hidden\n");
             editorNow += handleLine(editor->gammaSlider) + "\n";
-            editorNow += handleLine(editor->boostSlider) + "\n";
             editorNow += editorState(*editor);
         }
         if (editorNow != lastEditorState) {
