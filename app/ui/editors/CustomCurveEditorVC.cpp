@@ -107,7 +107,7 @@ void CustomCurveEditorVC::viewWillAppear() {
     quadEditor->show();
     curveNameList->clear();
     for (const auto& name : inkList) curveNameList->addItem(QString::fromStdString(name));
-    quadEditor->inputCurveValues = {{0, 0}, {QuadCurveEditorView::lastInput, QuadCurveEditorView::fullInk}};
+    quadEditor->replacePoints({{0, 0}, {QuadCurveEditorView::lastInput, QuadCurveEditorView::fullInk}});
 
     if (manualQuadInput.empty()) manualQuadInput = defaultCurveSet();
     boost.setUp();
@@ -203,7 +203,7 @@ void CustomCurveEditorVC::curveNameSelected(int index) {
     // The channel as it is shown, bends and all.
     const auto points = quadEditor->loadQuadCurve(manualQuadOutput[channel]).first;
     quadEditor->originalCurveValues = points;
-    quadEditor->inputCurveValues = points;
+    quadEditor->replacePoints(points);
     quadEditor->lineColor = inkDisplayColor(curveNameList->itemText(index).toStdString());
     quadEditor->update();
     boostSlider->setEnabled(false);
@@ -303,7 +303,7 @@ void CustomCurveEditorVC::resetEditorControls() {
     acceptEditButton->hide();
     quadEditor->hide();
     curveNameList->clear();
-    quadEditor->inputCurveValues = {{0, 0}, {QuadCurveEditorView::lastInput, QuadCurveEditorView::fullInk}};
+    quadEditor->replacePoints({{0, 0}, {QuadCurveEditorView::lastInput, QuadCurveEditorView::fullInk}});
 }
 
 void CustomCurveEditorVC::smoothChannelButtonPressed() { quadEditor->smoothPoints(); }

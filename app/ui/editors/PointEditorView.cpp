@@ -48,6 +48,26 @@ QVector<QPointF> PointEditorView::toView(const QVector<QPointF>& units) const {
     return shown;
 }
 
+QPointF PointEditorView::withinBox(QPointF units) const {
+    return {std::clamp(units.x(), 0.0, unitsBox_.width()), std::clamp(units.y(), 0.0, unitsBox_.height())};
+}
+
+int PointEditorView::followedIndex(const QVector<QPointF>& before, int chosen, const QVector<QPointF>& after) {
+    if (!isPointOf(chosen, before)) return noPoint;
+    const auto at = after.indexOf(before[chosen]);
+    return at < 0 ? noPoint : static_cast<int>(at);
+}
+
+void PointEditorView::drawChosenRing(QPainter& painter, const QVector<QPointF>& points, int chosen,
+                                     const QColor& color) const {
+    if (!isPointOf(chosen, points)) return;
+    QPainterPath ring;
+    ring.addEllipse(toView(points[chosen]), 2.5, 2.5);
+    painter.setPen(QPen(color, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(ring);
+}
+
 QVector<int> PointEditorView::pointsHit(const QVector<QPointF>& points, QPointF location) const {
     return hitIndices(toView(points), location);
 }

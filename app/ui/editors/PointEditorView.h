@@ -42,6 +42,18 @@ class PointEditorView : public YUpView {
 public:
     explicit PointEditorView(QSizeF unitsBox, QWidget* parent = nullptr);
 
+    // The chosen index while no point is chosen.
+    static constexpr int noPoint = -1;
+    // Whether an index names one of the points.
+    static bool isPointOf(int index, const QVector<QPointF>& points) { return index >= 0 && index < points.size(); }
+    // The chosen point through a change of the points (one added, or all
+    // replaced): its index among the new points where it still stands there,
+    // at the same input and value, and noPoint where it does not. An index
+    // kept as it was would name another point, or none, after the change,
+    // while the ring still marked the old place; the keys would then move
+    // what the editor does not show as chosen.
+    static int followedIndex(const QVector<QPointF>& before, int chosen, const QVector<QPointF>& after);
+
     // The box the points are kept in: from 0 to its width across and from 0
     // to its height up, spread over the whole view.
     QSizeF unitsBox() const { return unitsBox_; }
@@ -115,6 +127,12 @@ protected:
     // A point (units) moved by a step of view units: a nudge moves the point
     // on the screen by the same step whatever the view's size.
     QPointF nudged(QPointF units, QPointF viewStep) const { return toUnits(toView(units) + viewStep); }
+    // A place (units) brought within the box on each axis: where a point
+    // goes when moved past an edge.
+    QPointF withinBox(QPointF units) const;
+    // The ring that marks the chosen point (units), drawn only for a point
+    // that is chosen.
+    void drawChosenRing(QPainter& painter, const QVector<QPointF>& points, int chosen, const QColor& color) const;
 
     // Tab and Shift+Tab walk the points: the index after (before) `current`
     // among `count` points, the first (last) when none is chosen. Past the

@@ -11,10 +11,6 @@ namespace appui {
 
 QuadCurveEditorView::QuadCurveEditorView(QWidget* parent) : PointEditorView(QSizeF(lastInput, fullInk), parent) {}
 
-bool QuadCurveEditorView::isEditedIndexValid() const {
-    return editingCurrentPoint >= 0 && editingCurrentPoint < inputCurveValues.size();
-}
-
 void QuadCurveEditorView::setPoint(int index, double x, double y) {
     if (index >= 0 && index < inputCurveValues.size())
         inputCurveValues[index] = {x, y};
@@ -26,9 +22,21 @@ void QuadCurveEditorView::setPoint(int index, double x, double y) {
 }
 
 void QuadCurveEditorView::addPoint(double x, double y) {
-    inputCurveValues.push_back({x, y});
-    sortByX(inputCurveValues);
-    removeDuplicateXPoints();
+    QVector<QPointF> points = inputCurveValues;
+    points.push_back({x, y});
+    sortByX(points);
+    removeRepeatedXs(points);
+    replacePoints(points);
+}
+
+void QuadCurveEditorView::replacePoints(const QVector<QPointF>& points) {
+    editingCurrentPoint = followedIndex(inputCurveValues, editingCurrentPoint, points);
+    inputCurveValues = points;
+    showChosenPoint();
+}
+
+void QuadCurveEditorView::showChosenPoint() {
+    activePoint = hasChosenPoint() ? inputCurveValues[editingCurrentPoint] : QPointF(0, 0);
     update();
 }
 
@@ -37,24 +45,24 @@ void QuadCurveEditorView::removeDuplicateXPoints() {
     update();
 }
 
-void QuadCurveEditorView::zeroCurve() {
-    inputCurveValues = {{0, 0}, {lastInput, 0}};
-    update();
-}
+void QuadCurveEditorView::zeroCurve() { replacePoints({{0, 0}, {lastInput, 0}}); }
 
 void QuadCurveEditorView::fillToStepPoint(QPointF stepPoint) {
-    inputCurveValues.clear();
-    for (int k = 0; k <= 10; ++k) inputCurveValues.push_back({k * lastInput / 10, stepPoint.y()});
-    update();
+    QVector<QPointF> points;
+    for (int k = 0; k <= 10; ++k) points.push_back({k * lastInput / 10, stepPoint.y()});
+    replacePoints(points);
 }
 
 void QuadCurveEditorView::smoothPoints() {
     if (inputCurveValues.isEmpty()) return;
+    // The last point is the channel's end, its value the ink limit: it stays
+    // as it is, whatever its index, so a smoothing never lowers the limit and
+    // a second one thins the inner points again instead of the ends.
     QVector<QPointF> kept;
-    for (int i = 0; i < inputCurveValues.size(); i += 2) kept.push_back(inputCurveValues[i]);
-    if (kept.back().x() < lastInput) kept.back().setX(lastInput);
-    inputCurveValues = kept;
-    update();
+    for (int i = 0; i + 1 < inputCurveValues.size(); i += 2) kept.push_back(inputCurveValues[i]);
+    kept.push_back(inputCurveValues.back());
+    if (kept.size() > 1 && kept.back().x() < lastInput) kept.back().setX(lastInput);
+    replacePoints(kept);
 }
 
 std::pair<QVector<QPointF>, double> QuadCurveEditorView::loadQuadCurve(const std::vector<double>& curve) {
@@ -129,17 +137,16 @@ bool QuadCurveEditorView::isEditedPointAnEnd() const {
 void QuadCurveEditorView::mouseDown(QPointF location, Qt::KeyboardModifiers) {
     letGo();
     editingCurrentPoint = pressedPointIndex(toView(inputCurveValues), location);
-    if (isEditedIndexValid()) {
-        activePoint = inputCurveValues[editingCurrentPoint];
-        // Only a press on a point can drag it; one beside the points
-        // chooses the nearest across without taking hold of it.
-        if (pointsHit({activePoint}, location).size() == 1) holdForDrag(location, activePoint);
-    }
-    update();
+    showChosenPoint();
+    // Only a press on a point can drag it; one beside the points chooses the
+    // nearest across without taking hold of it.
+    if (hasChosenPoint() && pointsHit({activePoint}, location).size() == 1) holdForDrag(location, activePoint);
 }
 
 void QuadCurveEditorView::moveEditedPoint(QPointF to) {
-    activePoint = placeInOrder(inputCurveValues, editingCurrentPoint, to);
+    // setPoint would move point 0 in the place of a point that is not there.
+    if (!hasChosenPoint()) return;
+    activePoint = placeInOrder(inputCurveValues, editingCurrentPoint, withinBox(to));
     setPoint(editingCurrentPoint, activePoint.x(), activePoint.y());
 }
 
@@ -156,27 +163,24 @@ void QuadCurveEditorView::mouseUp(QPointF location) {
     const bool outside = location.x() < 0 || location.x() > maxX() || location.y() < 0 || location.y() > maxY();
     if (!outside) {
         moveEditedPoint(*to);
-    } else if (isEditedIndexValid() && isEditedPointAnEnd()) {
+    } else if (hasChosenPoint() && isEditedPointAnEnd()) {
         // An end point is not removed: dropped outside, it goes back, as
         // Escape would put it.
         inputCurveValues = pointsAtPress();
         pointsPutBack();
     } else {
-        if (isEditedIndexValid()) inputCurveValues.removeAt(editingCurrentPoint);
-        activePoint = isEditedIndexValid() ? inputCurveValues[editingCurrentPoint] : QPointF(0, 0);
-        update();
+        if (hasChosenPoint()) inputCurveValues.removeAt(editingCurrentPoint);
+        showChosenPoint();
     }
 }
 
-void QuadCurveEditorView::pointsPutBack() {
-    activePoint = isEditedIndexValid() ? inputCurveValues[editingCurrentPoint] : QPointF(0, 0);
-    update();
-}
+void QuadCurveEditorView::pointsPutBack() { showChosenPoint(); }
 
 void QuadCurveEditorView::rightMouseUp(QPointF location) {
     // A point left or right of the view would become an end in place of
-    // the one at the edge.
-    if (location.x() < 0 || location.x() > maxX()) return;
+    // the one at the edge; one above or below it would stand past full ink
+    // or below none.
+    if (location.x() < 0 || location.x() > maxX() || location.y() < 0 || location.y() > maxY()) return;
     const QPointF at = toUnits(location);
     addPoint(at.x(), at.y());
 }
@@ -185,35 +189,37 @@ void QuadCurveEditorView::focusInEvent(QFocusEvent* event) {
     PointEditorView::focusInEvent(event);
     if (const auto first = pointOnEntering(event->reason(), static_cast<int>(inputCurveValues.size()))) {
         editingCurrentPoint = *first;
-        activePoint = inputCurveValues[editingCurrentPoint];
-        update();
+        showChosenPoint();
     }
 }
 
 void QuadCurveEditorView::keyDown(EditorKey key, bool shift) {
     const double step = nudgeStep(shift);
+    QPointF nudge;
     switch (key) {
     case EditorKey::nextPoint:
     case EditorKey::previousPoint:
         if (const auto next = walkPoints(editingCurrentPoint, static_cast<int>(inputCurveValues.size()),
                                          key == EditorKey::previousPoint)) {
             editingCurrentPoint = *next;
-            activePoint = inputCurveValues[editingCurrentPoint];
+            showChosenPoint();
         }
-        break;
+        return;
     case EditorKey::removePoint:
         // Only an inner point goes, and the point after it, at worst the
         // end, is chosen in its place.
-        if (!isEditedIndexValid() || isEditedPointAnEnd()) return;
+        if (!hasChosenPoint() || isEditedPointAnEnd()) return;
         inputCurveValues.removeAt(editingCurrentPoint);
-        activePoint = inputCurveValues[editingCurrentPoint];
-        break;
-    case EditorKey::right: moveEditedPoint(nudged(activePoint, {step, 0})); break;
-    case EditorKey::left: moveEditedPoint(nudged(activePoint, {-step, 0})); break;
-    case EditorKey::up: moveEditedPoint(nudged(activePoint, {0, step})); break;
-    case EditorKey::down: moveEditedPoint(nudged(activePoint, {0, -step})); break;
-    case EditorKey::other: break;
+        showChosenPoint();
+        return;
+    case EditorKey::right: nudge = {step, 0}; break;
+    case EditorKey::left: nudge = {-step, 0}; break;
+    case EditorKey::up: nudge = {0, step}; break;
+    case EditorKey::down: nudge = {0, -step}; break;
+    case EditorKey::other: return;
     }
+    // Nudged from where the chosen point stands.
+    if (hasChosenPoint()) moveEditedPoint(nudged(inputCurveValues[editingCurrentPoint], nudge));
 }
 
 void QuadCurveEditorView::drawRect(QPainter& painter) {
@@ -240,10 +246,7 @@ void QuadCurveEditorView::drawRect(QPainter& painter) {
         painter.setPen(QPen(charts::named::gray(), 1));
         painter.drawPolyline(original.data(), static_cast<int>(original.size()));
     }
-    QPainterPath marker;
-    marker.addEllipse(toView(activePoint), 2.5, 2.5);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawPath(marker);
+    drawChosenRing(painter, inputCurveValues, editingCurrentPoint, Qt::black);
 }
 
 } // namespace appui

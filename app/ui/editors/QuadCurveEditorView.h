@@ -16,6 +16,13 @@ namespace appui {
 // out of the view, nudged with the arrows and stepped through with Tab (past
 // the last point Tab moves on to the window's next control). The channel
 // is drawn over a 10 x 10 grid, optionally over the points as loaded in grey.
+// A point moved by a drag or a key stays within the channel's range, and a
+// right-click released outside the view adds nothing.
+//
+// The keys move and remove the point the ring marks, and nothing while no
+// point is chosen. Through every change of the points the chosen point stays
+// chosen where it still stands (a point added beside it, a whole-curve edit
+// that keeps it, a channel loaded with it), and otherwise none is chosen.
 //
 // The two end points hold the channel's ends: they move up and down but keep
 // their inputs, and neither Delete nor a drop outside the view removes them
@@ -36,7 +43,8 @@ namespace appui {
 // through the points runs. A touch of one point therefore changes the
 // channel only between that point's neighbours, and a point put back where
 // it was changes nothing; the whole-curve edits (smooth, zero, fill) replace
-// every point, so the whole channel.
+// every point, so the whole channel. They keep the ends at the edges too:
+// smooth thins only the inner points.
 //
 // A point moves only by a drag that starts on it and has gone the platform's
 // drag distance, and then by the pointer's displacement, kept in x order with
@@ -60,6 +68,8 @@ public:
     std::vector<double> outputCurveXs;
     std::vector<double> outputCurveYs;
     QColor lineColor = Qt::black;
+    // The chosen point: its index (noPoint, or any index past the points,
+    // when none is), and where it stands, (0, 0) when none is.
     int editingCurrentPoint = 0;
     QPointF activePoint{0, 0};
     QPointF step25Point{0, 0};
@@ -79,7 +89,12 @@ public:
     // nothing without one.
     std::vector<double> editedChannel() const;
 
-    // Whole-curve edits.
+    // The points become these (a channel loaded, a whole-curve edit, a
+    // point added), the chosen point followed through the change.
+    void replacePoints(const QVector<QPointF>& points);
+
+    // Whole-curve edits. Smoothing keeps every second inner point and both
+    // ends, however often it is pressed.
     void smoothPoints();
     void zeroCurve();
     void fillToStepPoint(QPointF stepPoint);
@@ -104,14 +119,17 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    bool isEditedIndexValid() const;
+    bool hasChosenPoint() const { return isPointOf(editingCurrentPoint, inputCurveValues); }
     bool isEditedPointAnEnd() const;
+    // activePoint follows the point now chosen.
+    void showChosenPoint();
     bool pointsMakeACurve() const;
     // Whether the channel's own value holds at an input: the input lies on a
     // point standing as loaded, or between two such points that were
     // neighbours when loaded. `k` is the last point at or before the input.
     bool keepsLoadedValue(int k, double input) const;
-    // The edited point goes to a place in channel units, kept in x order.
+    // The chosen point goes to a place in channel units, kept in x order and
+    // within the channel's range; nothing moves while none is chosen.
     void moveEditedPoint(QPointF to);
 
     // The channel last loaded and the points it gave.

@@ -13,10 +13,6 @@
 namespace appui {
 
 namespace {
-QPointF insideBox(QPointF percent) {
-    return {std::clamp(percent.x(), 0.0, 100.0), std::clamp(percent.y(), 0.0, 100.0)};
-}
-
 // The curve through the points, read at each of `at`; nothing without points.
 std::vector<double> curveThrough(const QVector<QPointF>& points, const std::vector<double>& at) {
     std::vector<std::pair<double, double>> pairs;
@@ -94,7 +90,7 @@ void v2CurveEditorView::movePoint(int index, double x, double y) {
 
 bool v2CurveEditorView::moveCurrentPoint(QPointF percent) {
     if (!hasCurrentPoint()) return false;
-    movePoint(currentIndex, percent.x(), insideBox(percent).y());
+    movePoint(currentIndex, percent.x(), withinBox(percent).y());
     return true;
 }
 
@@ -208,12 +204,7 @@ void v2CurveEditorView::focusInEvent(QFocusEvent* event) {
 
 void v2CurveEditorView::drawRect(QPainter& painter) {
     drawEditor(painter);
-    if (!hasCurrentPoint()) return;
-    QPainterPath marker;
-    marker.addEllipse(toView(activePoint), 2.5, 2.5);
-    painter.setPen(QPen(activeColor, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(marker);
+    drawChosenRing(painter, inputCurveValues, currentIndex, activeColor);
 }
 
 void v2CurveEditorView::drawEditor(QPainter& painter) {

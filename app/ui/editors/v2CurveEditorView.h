@@ -44,8 +44,6 @@ class v2CurveEditorView : public PointEditorView {
 public:
     explicit v2CurveEditorView(QWidget* parent = nullptr);
 
-    // currentIndex before a press or Tab has chosen a point.
-    static constexpr int noPoint = -1;
     // The five points of a straight target, in percent of the box.
     static QVector<QPointF> straightPercentPoints();
 
@@ -59,9 +57,9 @@ public:
     QColor lineColor = Qt::black;
     QColor gridColor = charts::named::lightGray();
     QColor activeColor = Qt::green;
-    int currentIndex = noPoint;
-    QPointF activePoint{0, 0}; // the chosen point, percent
-    std::vector<double> scale; // 256 input positions from 0 to 100
+    int currentIndex = noPoint; // none until a press or Tab chooses one
+    QPointF activePoint{0, 0};  // the chosen point, percent
+    std::vector<double> scale;  // 256 input positions from 0 to 100
 
     // Shows these points (percent, in order of input; the straight target's
     // when empty); no point is chosen and nothing is reported.
@@ -72,7 +70,7 @@ public:
     // The straight target's points, reported.
     void resetToStraight();
     // Whether a press or Tab has chosen one of the points.
-    bool hasCurrentPoint() const { return currentIndex >= 0 && currentIndex < inputCurveValues.size(); }
+    bool hasCurrentPoint() const { return isPointOf(currentIndex, inputCurveValues); }
 
     // The inputs (percent) point `index` may take: between its neighbours',
     // the end points only their own.
