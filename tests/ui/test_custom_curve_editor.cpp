@@ -13,10 +13,12 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "app/curves/math/Resampling.h"
 #include "app/ui/editors/CustomCurveEditorVC.h"
 #include "app/ui/editors/QuadCurveEditorView.h"
+#include "app/ui/graphs/QuadCurveGraph.h"
 #include "app/ui/widgets/FieldText.h"
 #include "app/ui/widgets/InkDisplayColors.h"
 #include "tests/ui/ui_test_support.h"
@@ -204,6 +206,14 @@ TEST_F(CustomCurveEditorTest, ASlidersPositionMeansOneSetHoweverItWasReached) {
         {"a drag released, then keys back to neutral", [&](QSlider* s) { dragBy(s, 20), keys(s, Qt::Key_Left, 20); }},
         {"keys, Tab away and back, keys back to neutral",
          [&](QSlider* s) { keys(s, Qt::Key_PageUp, 2), tabAwayAndBack(s), keys(s, Qt::Key_PageDown, 2); }},
+        // The boost then raises channel 0 only, or every channel, from the set as opened.
+        {"a drag released, then Boost All Channels clicked",
+         [&](QSlider* s) { dragBy(s, 40), QTest::mouseClick(boostAll, Qt::LeftButton); }},
+    };
+    struct HandedOn {
+        int position;
+        bool all;
+        Curves set;
     };
     const auto handedOn = [this](const char* slider, bool all, const std::function<void(QSlider*)>& road) {
         openWithLightInk(all);
@@ -212,16 +222,17 @@ TEST_F(CustomCurveEditorTest, ASlidersPositionMeansOneSetHoweverItWasReached) {
         road(moved);
         EXPECT_EQ(boostLabel->text(), twoDecimals(dialog->manualQuadOutput[0].back() / 655.35));
         EXPECT_EQ(dialog->manualQuadInput, presentedWithLightInk()) << "the sliders commit nothing";
-        const int position = moved->value();
+        const HandedOn shown{moved->value(), boostAll->isChecked(), dialog->manualQuadOutput};
         finish->click();
-        return std::pair{position, delegate.received.back()};
+        EXPECT_EQ(delegate.received.back(), shown.set);
+        return shown;
     };
     for (const auto& [slider, all] : bends) {
         for (const auto& [name, road] : roads) {
             SCOPED_TRACE(std::string(slider) + (all ? ", every channel: " : ", the first: ") + name);
-            const auto [position, set] = handedOn(slider, all, road);
-            const auto oneDrag = handedOn(slider, all, [p = position](QSlider* s) { dragSlider(s, p, true); });
-            EXPECT_EQ(set, oneDrag.second) << "one drag to " << position;
+            const auto [position, allAtEnd, set] = handedOn(slider, all, road);
+            const auto oneDrag = handedOn(slider, allAtEnd, [p = position](QSlider* s) { dragSlider(s, p, true); });
+            EXPECT_EQ(set, oneDrag.set) << "one drag to " << position;
             EXPECT_EQ(set == presentedWithLightInk(), position == (slider[0] == 'g' ? 100 : 0)) << position;
         }
     }
@@ -243,23 +254,32 @@ TEST_F(CustomCurveEditorTest, BoostRaisesEveryChannelOrTheFirstOnly) {
     }
 }
 
-// A bend in force, then points of other channels redrawn and accepted, once
-// and three times: each Accept changes the redrawn channel only between the
-// moved point's neighbours and no other value of the set, applies no bend
-// again, and leaves the sliders at their neutral positions, the bends now
-// the set's own.
+// A bend in force (Gamma 0.60, or Boost 100 on a set at full ink), then points of other channels redrawn and
+// accepted, three rounds, the bend made again before each: each Accept changes the redrawn channel only between
+// the moved point's neighbours and no other value of the set, applies no bend again, and leaves the sliders at
+// their neutral positions, the bends now the set's own. However the bends compound, every value shown, labelled
+// and handed on is one a .quad file holds (0 to 65535), a point dragged to the floor included.
 TEST_F(CustomCurveEditorTest, AcceptChangesOnlyTheRedrawnChannelAndAppliesNoBendAgain) {
-    // Channel and point (at input 12 x point, between those at 12 less and 12 more).
-    const std::pair<int, int> edits[] = {{2, 6}, {1, 11}, {2, 15}};
+    // Channel, point (at input 12 x point, between those at 12 less and 12 more), and whether it goes to the floor.
+    const std::tuple<int, int, bool> edits[] = {{2, 6, false}, {1, 11, true}, {2, 15, false}};
+    const auto heldByAFile = [this](const char* what) {
+        for (const auto& channel : dialog->manualQuadOutput)
+            for (double v : channel) ASSERT_TRUE(v >= 0 && v <= 65535) << what << ": " << v;
+        EXPECT_EQ(dialog->quadCurveGraph->quadCurve, dialog->manualQuadOutput) << what;
+        EXPECT_EQ(boostLabel->text(), twoDecimals(dialog->manualQuadOutput[0].back() / 655.35)) << what;
+    };
     for (const auto& [slider, all] : bends) {
         SCOPED_TRACE(std::string(slider) + (all ? ", every channel" : ", the first"));
         openWithLightInk(all);
-        dragSlider(find<QSlider>(slider), slider[0] == 'g' ? 60 : 50, true);
-        auto before = dialog->manualQuadOutput;
-        for (const auto& [channel, point] : edits) {
+        Curves before;
+        for (const auto& [channel, point, toFloor] : edits) {
+            dragSlider(find<QSlider>(slider), slider[0] == 'g' ? 60 : 100, true);
+            heldByAFile("bent");
+            before = dialog->manualQuadOutput;
             chooseChannel(channel);
-            dragPointUp(point, 20);
+            dragPointUp(point, toFloor ? -editor->toView(editor->inputCurveValues[point]).y() : 20);
             accept->click();
+            heldByAFile("accepted");
             const auto& after = dialog->manualQuadOutput;
             ASSERT_EQ(after.size(), before.size());
             for (std::size_t c = 0; c < after.size(); ++c) {
@@ -271,7 +291,6 @@ TEST_F(CustomCurveEditorTest, AcceptChangesOnlyTheRedrawnChannelAndAppliesNoBend
             EXPECT_GT(maxDifference(after[channel], before[channel]), 100) << "the point moved";
             EXPECT_EQ(std::pair(gammaSlider->value(), boostSlider->value()), std::pair(100, 0));
             EXPECT_EQ(gammaLabel->text(), QStringLiteral("1.00"));
-            EXPECT_EQ(boostLabel->text(), twoDecimals(after[0].back() / 655.35));
             before = after;
         }
         finish->click();

@@ -12,6 +12,7 @@
 #include "Numerics/Numerics.h"
 #include "app/curves/linearization/BinaryLinearization.h"
 #include "app/curves/math/Resampling.h"
+#include "app/curves/quad/QuadText.h"
 #include "app/ui/editors/QuadCurveEditorView.h"
 #include "app/ui/graphs/QuadCurveGraph.h"
 #include "app/ui/widgets/FieldText.h"
@@ -33,6 +34,17 @@ CustomCurveEditorVC::Curves defaultCurveSet() {
     CustomCurveEditorVC::Curves set{curves::linspace(256, 0, 65535)};
     set.resize(8, std::vector<double>(256, 0.0));
     return set;
+}
+
+// A channel kept to what a .quad file holds, 0 to 65535: a bend past full
+// ink stands at full ink and a swing below none at 0, so that what the
+// dialog shows, labels and hands on is what Save writes.
+void keepWithinFileRange(std::vector<double>& channel) {
+    for (double& v : channel) v = std::clamp(v, 0.0, double{curves::quadtext::maximumValue});
+}
+
+void keepWithinFileRange(CustomCurveEditorVC::Curves& set) {
+    for (auto& channel : set) keepWithinFileRange(channel);
 }
 
 bool isWholeChannel(const std::vector<double>& curve) {
@@ -161,7 +173,8 @@ void CustomCurveEditorVC::boostSliderChanged(int value) {
 // Every bend starts from the committed set, never from a set already bent:
 // bending the shown set again at each step or each release would compound
 // the steps, and the same position would stand for other curves after every
-// commit.
+// commit. Each bend gives a set a file can hold, so the gamma bends the
+// boosted set as it would be saved.
 void CustomCurveEditorVC::showBentSet() {
     applyBoostTo(manualQuadInput);
     Curves boosted = manualQuadInput;
@@ -169,7 +182,9 @@ void CustomCurveEditorVC::showBentSet() {
         boosted = boost.outputInksArray;
     else if (!boosted.empty() && !boost.outputInksArray.empty())
         boosted.front() = boost.outputInksArray.front();
+    keepWithinFileRange(boosted);
     manualQuadOutput = gammaAdjusted(boosted, gammaAdjustment);
+    keepWithinFileRange(manualQuadOutput);
     showOutput();
     showBoostedEndValue();
 }
@@ -240,6 +255,7 @@ void CustomCurveEditorVC::acceptEditPressed() {
         std::vector<double> edited = outputQuadChannelValues;
         for (std::size_t i = 0; i < edited.size(); ++i)
             if (i >= channel.size() || edited[i] != channel[i]) edited[i] = std::round(edited[i]);
+        keepWithinFileRange(edited);
         channel = std::move(edited);
         manualQuadInput = manualQuadOutput;
         standSlidersAtNeutral();

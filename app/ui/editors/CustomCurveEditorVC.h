@@ -34,6 +34,8 @@ class QuadCurveGraph;
 // is redrawn as it is shown; Accept takes the bends into the committed set,
 // replaces the redrawn channel and nothing else, and stands both sliders at
 // their neutral positions, so that they still read what the set carries.
+// Every set shown and handed on holds values a .quad file can (0 to 65535),
+// so the graph, the Boost label and Finish give what Save writes.
 // Finishing hands the set to the editor's delegate; Option held over Accept
 // or Finish Editing turns either into Cancel.
 //
