@@ -210,11 +210,6 @@ TEST_F(CustomCurveEditorTest, ASlidersPositionMeansOneSetHoweverItWasReached) {
         {"a drag released, then Boost All Channels clicked",
          [&](QSlider* s) { dragBy(s, 40), QTest::mouseClick(boostAll, Qt::LeftButton); }},
     };
-    struct HandedOn {
-        int position;
-        bool all;
-        Curves set;
-    };
     const auto handedOn = [this](const char* slider, bool all, const std::function<void(QSlider*)>& road) {
         openWithLightInk(all);
         auto* moved = find<QSlider>(slider);
@@ -222,9 +217,9 @@ TEST_F(CustomCurveEditorTest, ASlidersPositionMeansOneSetHoweverItWasReached) {
         road(moved);
         EXPECT_EQ(boostLabel->text(), twoDecimals(dialog->manualQuadOutput[0].back() / 655.35));
         EXPECT_EQ(dialog->manualQuadInput, presentedWithLightInk()) << "the sliders commit nothing";
-        const HandedOn shown{moved->value(), boostAll->isChecked(), dialog->manualQuadOutput};
+        const auto shown = std::tuple{moved->value(), boostAll->isChecked(), dialog->manualQuadOutput};
         finish->click();
-        EXPECT_EQ(delegate.received.back(), shown.set);
+        EXPECT_EQ(delegate.received.back(), std::get<Curves>(shown));
         return shown;
     };
     for (const auto& [slider, all] : bends) {
@@ -232,7 +227,7 @@ TEST_F(CustomCurveEditorTest, ASlidersPositionMeansOneSetHoweverItWasReached) {
             SCOPED_TRACE(std::string(slider) + (all ? ", every channel: " : ", the first: ") + name);
             const auto [position, allAtEnd, set] = handedOn(slider, all, road);
             const auto oneDrag = handedOn(slider, allAtEnd, [p = position](QSlider* s) { dragSlider(s, p, true); });
-            EXPECT_EQ(set, oneDrag.set) << "one drag to " << position;
+            EXPECT_EQ(set, std::get<Curves>(oneDrag)) << "one drag to " << position;
             EXPECT_EQ(set == presentedWithLightInk(), position == (slider[0] == 'g' ? 100 : 0)) << position;
         }
     }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <tuple>
 #include <vector>
 
@@ -271,25 +272,23 @@ TEST_F(QuadCurveEditorTest, WholeCurveEditsReplaceThePoints) {
         << "every second inner point, the last kept and pulled to the right edge";
 
     // Pressed again and again, on an odd and an even count of points: the ends stay as they are.
-    std::vector<double> curve(256);
-    for (std::size_t i = 0; i < 256; ++i) curve[i] = 300 + 90.0 * i;
+    std::vector<double> ramp(256);
+    std::iota(ramp.begin(), ramp.end(), 300.0);
     for (const int count : {23, 22}) {
-        editor.inputCurveValues = editor.loadQuadCurve(curve).first;
-        if (count == 22) editor.inputCurveValues.removeAt(1);
-        const QPointF first = editor.inputCurveValues.front(), last = editor.inputCurveValues.back();
+        editor.inputCurveValues = editor.loadQuadCurve(ramp).first.mid(0, count - 1) + QVector<QPointF>{{255, 555}};
         for (int presses = 1; presses <= 5; ++presses) {
             editor.smoothPoints();
-            ASSERT_GE(editor.inputCurveValues.size(), 2) << count << " points, " << presses;
-            EXPECT_EQ(editor.inputCurveValues.front(), first) << count << " points, " << presses;
-            EXPECT_EQ(editor.inputCurveValues.back(), last) << count << " points, " << presses;
+            const QVector<QPointF>& points = editor.inputCurveValues;
+            EXPECT_EQ(QVector<QPointF>({points.front(), points.back()}), (QVector<QPointF>{{0, 300}, {255, 555}}))
+                << count << " points, pressed " << presses;
         }
     }
 }
 
 // A channel with a jump at input 1 and a fall at 197: a point dragged, nudged, added or removed changes it only
 // between its neighbours (from, to), where it takes the edit (NaN: any value but the channel's); the view draws
-// the channel as it is (black, or under the ring of the point chosen). What was done first (a whole-curve edit)
-// gives the channel the edit is measured from. The ring marks the point the keys act on, or none.
+// the channel as it is (black, or under the ring of the point chosen). After a whole-curve edit the channel it
+// gives is the one measured from. The ring marks the point the keys act on, or none.
 TEST_F(QuadCurveEditorTest, AnEditChangesTheChannelOnlyBetweenThePointsNeighbours) {
     std::vector<double> curve(256);
     for (std::size_t i = 1; i < 256; ++i) curve[i] = 7390 + 150.0 * i - (i >= 197 ? 3479 : 0);
@@ -304,75 +303,69 @@ TEST_F(QuadCurveEditorTest, AnEditChangesTheChannelOnlyBetweenThePointsNeighbour
     };
     const QPointF before = at(115, 20), after = at(126, 20), above(66, 262), below(30, -4), left(-4, 40),
                   rightOf(259, 40);
-    // A point chosen, then a whole-curve edit.
-    const auto then = [&](int input, std::function<void()> whole) {
-        return [&, input, whole] { keysOn(input), whole(); };
+    std::vector<double> start;
+    // A point chosen, then a whole-curve edit, then keys.
+    const auto then = [&](int input, std::function<void()> whole, auto... k) {
+        return [&, input, whole, k...] {
+            keysOn(input), whole(), start = editor.editedChannel(), (uitest::key(&editor, k), ...);
+        };
     };
     const auto zero = [&] { editor.zeroCurve(); };
     const auto smooth = [&] { editor.smoothPoints(); };
     const auto fill = [&](QPointF QuadCurveEditorView::*step) {
         return [&, step] { editor.fillToStepPoint(editor.*step); };
     };
-    const auto key = [&](auto... k) { return [&, k...] { (uitest::key(&editor, k), ...); }; };
-    const auto nothing = [] {};
     const auto shiftUps = [&](int times) {
         for (int i = 0; i < times; ++i) uitest::key(&editor, up, Qt::ShiftModifier);
     };
-    struct Row {
-        std::function<void()> first, edit;
-        int from, input, to;
-        double value;
-    };
-    const Row rows[] = {
-        {nothing, [&] { press(at(72)), drag(at(72, 20)), release(at(72, 20)); }, 60, 72, 84, curve[72] + 5100},
-        {nothing, [&] { click(at(180), Qt::LeftButton), uitest::key(&editor, Qt::Key_Up); }, 168, 180, 192,
-         curve[180] + 255},
-        {nothing, [&] { click(at(30, 20), Qt::RightButton); }, 24, 30, 36, curve[30] + 5100},
-        {nothing, [&] { click(at(204), Qt::LeftButton), uitest::key(&editor, Qt::Key_Delete); }, 192, 204, 216, NAN},
+    const std::tuple<std::function<void()>, int, int, int, double> rows[] = {
+        {[&] { press(at(72)), drag(at(72, 20)), release(at(72, 20)); }, 60, 72, 84, curve[72] + 5100},
+        {[&] { click(at(180), Qt::LeftButton), uitest::key(&editor, Qt::Key_Up); }, 168, 180, 192, curve[180] + 255},
+        {[&] { click(at(30, 20), Qt::RightButton); }, 24, 30, 36, curve[30] + 5100},
+        {[&] { click(at(204), Qt::LeftButton), uitest::key(&editor, Qt::Key_Delete); }, 192, 204, 216, NAN},
         // The ends stay: Deletes from 216 walk on to the end and stop there; on an end, keys or a drop change nothing.
-        {nothing, [&] { keysOn(216, del, del, del, del, del); }, 204, 255, 255, curve[255]},
-        {nothing, [&] { keysOn(255, del), keysOn(255, back, del); }, 255, 255, 255, curve[255]},
-        {nothing, [&] { keysOn(0, back), keysOn(0, del, back); }, 0, 0, 0, curve[0]},
-        {nothing, [&] { dropOut(255, QPointF(275, 100)), dropOut(0, QPointF(-5, -40)); }, 0, 0, 0, curve[0]},
+        {[&] { keysOn(216, del, del, del, del, del); }, 204, 255, 255, curve[255]},
+        {[&] { keysOn(255, del), keysOn(255, back, del); }, 255, 255, 255, curve[255]},
+        {[&] { keysOn(0, back), keysOn(0, del, back); }, 0, 0, 0, curve[0]},
+        {[&] { dropOut(255, QPointF(275, 100)), dropOut(0, QPointF(-5, -40)); }, 0, 0, 0, curve[0]},
         // A point added beside the one chosen leaves it chosen; one released outside the view is not added.
-        {nothing, on120(before, up), 108, 120, 132, curve[120] + 255},
-        {nothing, on120(before, right), 108, 121, 132, curve[120]},
-        {nothing, on120(before, del), 108, 115, 132, curve[115] + 5100},
-        {nothing, on120(after, up), 108, 120, 132, curve[120] + 255},
-        {nothing, on120(after, right), 108, 121, 132, curve[120]},
-        {nothing, on120(after, del), 108, 126, 132, curve[126] + 5100},
-        {nothing, on120(above, up), 108, 120, 132, curve[120] + 255},
-        {nothing, on120(above, right), 108, 121, 132, curve[120]},
-        {nothing, on120(above, del), 108, 108, 132, curve[108]},
-        {nothing, on120(below, up), 108, 120, 132, curve[120] + 255},
-        {nothing, on120(below, right), 108, 121, 132, curve[120]},
-        {nothing, on120(below, del), 108, 108, 132, curve[108]},
-        {nothing, on120(left, up), 108, 120, 132, curve[120] + 255},
-        {nothing, on120(left, del), 108, 108, 132, curve[108]},
-        {nothing, on120(rightOf, right), 108, 121, 132, curve[120]},
-        {nothing, on120(rightOf, del), 108, 108, 132, curve[108]},
+        {on120(before, up), 108, 120, 132, curve[120] + 255},
+        {on120(before, right), 108, 121, 132, curve[120]},
+        {on120(before, del), 108, 115, 132, curve[115] + 5100},
+        {on120(after, up), 108, 120, 132, curve[120] + 255},
+        {on120(after, right), 108, 121, 132, curve[120]},
+        {on120(after, del), 108, 126, 132, curve[126] + 5100},
+        {on120(above, up), 108, 120, 132, curve[120] + 255},
+        {on120(above, right), 108, 121, 132, curve[120]},
+        {on120(above, del), 108, 108, 132, curve[108]},
+        {on120(below, up), 108, 120, 132, curve[120] + 255},
+        {on120(below, right), 108, 121, 132, curve[120]},
+        {on120(below, del), 108, 108, 132, curve[108]},
+        {on120(left, up), 108, 120, 132, curve[120] + 255},
+        {on120(left, del), 108, 108, 132, curve[108]},
+        {on120(rightOf, right), 108, 121, 132, curve[120]},
+        {on120(rightOf, del), 108, 108, 132, curve[108]},
         // The end raised past the top stands at full ink.
-        {nothing, [&] { keysOn(255), shiftUps(10); }, 243, 255, 256, 65535},
+        {[&] { keysOn(255), shiftUps(10); }, 243, 255, 256, 65535},
         // A whole-curve edit keeps the chosen point where it still stands (smoothing keeps one at an even index;
         // with no point as loaded the curve through them all moves) and otherwise chooses none: the keys then
         // change nothing, and the start stays at input 0.
-        {then(120, smooth), key(up), -1, 120, 256, curve[120] + 255},
-        {then(180, smooth), key(up, right), 0, 0, 0, 0},
-        {then(180, smooth), key(del), 0, 0, 0, 0},
-        {then(180, zero), key(up), 0, 0, 0, 0},
-        {then(180, zero), key(right), 0, 0, 0, 0},
-        {then(180, zero), key(del), 0, 0, 0, 0},
-        {then(120, fill(&QuadCurveEditorView::step25Point)), key(up), 0, 0, 0, curve[63]},
-        {then(180, fill(&QuadCurveEditorView::step50Point)), key(right), 0, 0, 0, curve[127]},
-        {then(120, fill(&QuadCurveEditorView::step75Point)), key(del), 0, 0, 0, curve[191]},
-        {then(180, fill(&QuadCurveEditorView::step75Point)), key(up, right), 0, 0, 0, curve[191]},
+        {then(120, smooth, up), -1, 120, 256, curve[120] + 255},
+        {then(180, smooth, up, right), 0, 0, 0, 0},
+        {then(180, smooth, del), 0, 0, 0, 0},
+        {then(180, zero, up), 0, 0, 0, 0},
+        {then(180, zero, right), 0, 0, 0, 0},
+        {then(180, zero, del), 0, 0, 0, 0},
+        {then(120, fill(&QuadCurveEditorView::step25Point), up), 0, 0, 0, curve[63]},
+        {then(180, fill(&QuadCurveEditorView::step50Point), right), 0, 0, 0, curve[127]},
+        {then(120, fill(&QuadCurveEditorView::step75Point), del), 0, 0, 0, curve[191]},
+        {then(180, fill(&QuadCurveEditorView::step75Point), up, right), 0, 0, 0, curve[191]},
     };
     int n = 0;
-    for (const auto& [first, edit, from, input, to, value] : rows) {
+    for (const auto& [edit, from, input, to, value] : rows) {
         SCOPED_TRACE(testing::Message() << "row " << n++ << " at " << input);
         editor.replacePoints(editor.loadQuadCurve(curve).first);
-        first();
-        const std::vector<double> start = editor.editedChannel();
+        start = curve;
         edit();
         const std::vector<double> edited = editor.editedChannel();
         const double taken = edited.at(input);
