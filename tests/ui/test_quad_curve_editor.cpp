@@ -297,12 +297,6 @@ TEST_F(QuadCurveEditorTest, AnEditChangesTheChannelOnlyBetweenThePointsNeighbour
     const auto keysOn = [&](int input, auto... k) { click(at(input), Qt::LeftButton), (uitest::key(&editor, k), ...); };
     const auto dropOut = [&](int input, QPointF to) { press(at(input)), drag(to), release(to); };
     const int del = Qt::Key_Delete, back = Qt::Key_Backspace, up = Qt::Key_Up, right = Qt::Key_Right;
-    // The point at 120 chosen (between those at 108 and 132), a right-click at a place, then a key.
-    const auto on120 = [&](QPointF place, int k) {
-        return [&, place, k] { keysOn(120), click(place, Qt::RightButton), uitest::key(&editor, k); };
-    };
-    const QPointF before = at(115, 20), after = at(126, 20), above(66, 262), below(30, -4), left(-4, 40),
-                  rightOf(259, 40);
     std::vector<double> start;
     // A point chosen, then a whole-curve edit, then keys.
     const auto then = [&](int input, std::function<void()> whole, auto... k) {
@@ -310,15 +304,11 @@ TEST_F(QuadCurveEditorTest, AnEditChangesTheChannelOnlyBetweenThePointsNeighbour
             keysOn(input), whole(), start = editor.editedChannel(), (uitest::key(&editor, k), ...);
         };
     };
-    const auto zero = [&] { editor.zeroCurve(); };
-    const auto smooth = [&] { editor.smoothPoints(); };
     const auto fill = [&](QPointF QuadCurveEditorView::*step) {
         return [&, step] { editor.fillToStepPoint(editor.*step); };
     };
-    const auto shiftUps = [&](int times) {
-        for (int i = 0; i < times; ++i) uitest::key(&editor, up, Qt::ShiftModifier);
-    };
-    const std::tuple<std::function<void()>, int, int, int, double> rows[] = {
+    const auto smooth = [&] { editor.smoothPoints(); };
+    std::vector<std::tuple<std::function<void()>, int, int, int, double>> rows = {
         {[&] { press(at(72)), drag(at(72, 20)), release(at(72, 20)); }, 60, 72, 84, curve[72] + 5100},
         {[&] { click(at(180), Qt::LeftButton), uitest::key(&editor, Qt::Key_Up); }, 168, 180, 192, curve[180] + 255},
         {[&] { click(at(30, 20), Qt::RightButton); }, 24, 30, 36, curve[30] + 5100},
@@ -328,39 +318,38 @@ TEST_F(QuadCurveEditorTest, AnEditChangesTheChannelOnlyBetweenThePointsNeighbour
         {[&] { keysOn(255, del), keysOn(255, back, del); }, 255, 255, 255, curve[255]},
         {[&] { keysOn(0, back), keysOn(0, del, back); }, 0, 0, 0, curve[0]},
         {[&] { dropOut(255, QPointF(275, 100)), dropOut(0, QPointF(-5, -40)); }, 0, 0, 0, curve[0]},
-        // A point added beside the one chosen leaves it chosen; one released outside the view is not added.
-        {on120(before, up), 108, 120, 132, curve[120] + 255},
-        {on120(before, right), 108, 121, 132, curve[120]},
-        {on120(before, del), 108, 115, 132, curve[115] + 5100},
-        {on120(after, up), 108, 120, 132, curve[120] + 255},
-        {on120(after, right), 108, 121, 132, curve[120]},
-        {on120(after, del), 108, 126, 132, curve[126] + 5100},
-        {on120(above, up), 108, 120, 132, curve[120] + 255},
-        {on120(above, right), 108, 121, 132, curve[120]},
-        {on120(above, del), 108, 108, 132, curve[108]},
-        {on120(below, up), 108, 120, 132, curve[120] + 255},
-        {on120(below, right), 108, 121, 132, curve[120]},
-        {on120(below, del), 108, 108, 132, curve[108]},
-        {on120(left, up), 108, 120, 132, curve[120] + 255},
-        {on120(left, del), 108, 108, 132, curve[108]},
-        {on120(rightOf, right), 108, 121, 132, curve[120]},
-        {on120(rightOf, del), 108, 108, 132, curve[108]},
         // The end raised past the top stands at full ink.
-        {[&] { keysOn(255), shiftUps(10); }, 243, 255, 256, 65535},
-        // A whole-curve edit keeps the chosen point where it still stands (smoothing keeps one at an even index;
-        // with no point as loaded the curve through them all moves) and otherwise chooses none: the keys then
-        // change nothing, and the start stays at input 0.
+        {[&] {
+             keysOn(255);
+             for (int i = 0; i < 10; ++i) uitest::key(&editor, up, Qt::ShiftModifier);
+         },
+         243, 255, 256, 65535},
+        // Smoothing keeps the point chosen at an even index; with no point as loaded, the curve through them all moves.
         {then(120, smooth, up), -1, 120, 256, curve[120] + 255},
-        {then(180, smooth, up, right), 0, 0, 0, 0},
-        {then(180, smooth, del), 0, 0, 0, 0},
-        {then(180, zero, up), 0, 0, 0, 0},
-        {then(180, zero, right), 0, 0, 0, 0},
-        {then(180, zero, del), 0, 0, 0, 0},
-        {then(120, fill(&QuadCurveEditorView::step25Point), up), 0, 0, 0, curve[63]},
-        {then(180, fill(&QuadCurveEditorView::step50Point), right), 0, 0, 0, curve[127]},
-        {then(120, fill(&QuadCurveEditorView::step75Point), del), 0, 0, 0, curve[191]},
-        {then(180, fill(&QuadCurveEditorView::step75Point), up, right), 0, 0, 0, curve[191]},
     };
+    // The point at 120 chosen (between those at 108 and 132), a right-click beside it (a point added 20 up at that
+    // input) or outside the view (none added), then a key: the key acts on 120, and Delete leaves the added point.
+    const std::pair<QPointF, int> rightClicks[] = {{at(115, 20), 115}, {at(126, 20), 126}, {{66, 262}, 108},
+                                                   {{30, -4}, 108},    {{-4, 40}, 108},    {{259, 40}, 108}};
+    for (const auto& [place, kept] : rightClicks) {
+        const auto on120 = [&, place](int k) {
+            return [&, place, k] { keysOn(120), click(place, Qt::RightButton), uitest::key(&editor, k); };
+        };
+        const double keptValue = curve[kept] + (kept == 108 ? 0 : 5100);
+        rows.insert(rows.end(), {{on120(up), 108, 120, 132, curve[120] + 255},
+                                 {on120(right), 108, 121, 132, curve[120]},
+                                 {on120(del), 108, kept, 132, keptValue}});
+    }
+    // A whole-curve edit that keeps no chosen point (180 gone) chooses none: a key then changes nothing, and the
+    // start stays at input 0 with the edit's value.
+    const std::pair<std::function<void()>, double> wholeEdits[] = {
+        {[&] { editor.zeroCurve(); }, 0.0},
+        {smooth, curve[0]},
+        {fill(&QuadCurveEditorView::step25Point), curve[63]},
+        {fill(&QuadCurveEditorView::step50Point), curve[127]},
+        {fill(&QuadCurveEditorView::step75Point), curve[191]}};
+    for (const auto& [whole, first] : wholeEdits)
+        for (const int k : {up, right, del}) rows.push_back({then(180, whole, k), 0, 0, 0, first});
     int n = 0;
     for (const auto& [edit, from, input, to, value] : rows) {
         SCOPED_TRACE(testing::Message() << "row " << n++ << " at " << input);
